@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/data/archive.h"
+
+#include <functional>
+
+// Records to and from JSON text, for saves and messages. Reading is lenient where a later or earlier version of the
+// game may have written the text: unknown keys are passed over, null reads as absent, and an unknown asset as none.
+
+namespace orsk {
+
+enum class JsonStyle { Compact, Indented };
+
+std::string WriteJson(const std::function<void(Archive&)>& transfer, JsonStyle style = JsonStyle::Compact);
+/// Returns what is wrong with the text; nothing when it was read.
+std::optional<std::string> ReadJson(std::string_view text, const std::function<void(Archive&)>& transfer);
+
+template <class T> std::string ToJson(const T& value, JsonStyle style = JsonStyle::Compact) {
+    return WriteJson([&](Archive& a) { Transfer(a, const_cast<T&>(value)); }, style);
+}
+
+/// Nothing when the text is malformed or has a value of the wrong type; `error` then says why.
+template <class T> std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    std::optional<T> value(std::in_place);
+    if (const auto problem = ReadJson(text, [&](Archive& a) { Transfer(a, *value); })) {
+        value.reset();
+        if (error) {
+            *error = *problem;
+        }
+    }
+    return value;
+}
+
+} // namespace orsk

@@ -1,0 +1,47 @@
+#include "engine/text/log.h"
+
+#include <cstdlib>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace orsk {
+namespace {
+
+void Print(LogLevel level, const std::string& message) {
+    static spdlog::logger console = [] {
+        spdlog::logger logger("orskaldia", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        logger.set_pattern("%^%l%$: %v");
+        logger.set_level(spdlog::level::trace);
+        return logger;
+    }();
+    constexpr spdlog::level::level_enum levels[] = {spdlog::level::trace,    spdlog::level::info,
+                                                    spdlog::level::warn,     spdlog::level::err,
+                                                    spdlog::level::critical, spdlog::level::critical};
+    console.log(levels[static_cast<int>(level)], spdlog::string_view_t(message));
+}
+
+} // namespace
+
+Event<LogLevel, const std::string&>& Log::OnMessage() {
+    static Event<LogLevel, const std::string&> event;
+    return event;
+}
+
+void Log::Emit(LogLevel level, std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    const std::string message = FormatList(pattern, arguments);
+    if (level >= consoleThreshold) {
+        Print(level, message);
+    }
+    static bool handingOut = false;
+    if (!std::exchange(handingOut, true)) {
+        OnMessage()(level, message);
+        handingOut = false;
+    }
+}
+
+void Abort(const std::string& message) {
+    Print(LogLevel::Assert, message);
+    std::abort();
+}
+
+} // namespace orsk
