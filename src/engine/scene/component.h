@@ -69,6 +69,10 @@ private:
     virtual void Destroyed() {}
     /// The world pose has changed since it was last read. Only take note here: do not read it or change the scene.
     virtual void Moved() {}
+    /// The object has been given a parent. Like the next hook, it also reaches hidden objects; only take note.
+    virtual void Reparented(Keep /*kept*/) {}
+    /// A child is leaving, changing its place in the order, or has been switched on or off.
+    virtual void ChildrenChanged() {}
     /// Asked before `Created`. False destroys the object, and this component gets no hook at all.
     virtual bool Admit() { return true; }
 

@@ -53,6 +53,7 @@ Object::~Object() = default;
 void Object::SetActive(bool on) {
     if (activeSelf != on) {
         activeSelf = on;
+        parent->NoteChildrenChanged();
         RefreshActivation();
     }
 }
@@ -123,13 +124,23 @@ void Object::SetParent(Object* newParent, Keep keep) {
     target.children.push_back(std::move(self));
     parent = &target;
     InvalidatePose();
+    for (const auto& component : components) {
+        component->Reparented(keep);
+    }
     RefreshActivation();
+}
+
+void Object::NoteChildrenChanged() const {
+    for (const auto& component : components) {
+        component->ChildrenChanged();
+    }
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     parent->children.erase(place);
+    parent->NoteChildrenChanged();
     return self;
 }
 

@@ -165,6 +165,7 @@ private:
     void* FindComponent(detail::ComponentCast& cast, std::vector<void*>* all = nullptr) const;
     void* FindInChildren(detail::ComponentCast& cast, Hidden hidden, std::vector<void*>* all) const;
     std::unique_ptr<Object> LeaveParent();
+    void NoteChildrenChanged() const;
     void RefreshActivation();
     void InheritState(Snapshot<Component>& affected);
     void InvalidatePose() {
