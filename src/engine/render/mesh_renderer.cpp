@@ -1,0 +1,39 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+#include <optional>
+
+namespace orsk {
+
+void MeshRenderer::Flash(Color color, float seconds) {
+    flashColor = color;
+    flashSeconds = Max(seconds, 1e-3f);
+    flashEnd = Time::PreciseRealNow() + flashSeconds;
+}
+
+void MeshRenderer::Draw(DrawList& list) const {
+    if (!mesh || list.quality < minQuality) {
+        return;
+    }
+    Material shown = material;
+    if (const float left = static_cast<float>(flashEnd - Time::PreciseRealNow()) / flashSeconds; left > 0) {
+        const float strength = Clamp01(left * 1.6f) * flashColor.a;
+        shown.coat = shown.coat.a > 0 ? Lerp(shown.coat, flashColor, strength) : flashColor.WithAlpha(strength * 0.7f);
+        shown.emission = Lerp(shown.emission, flashColor.WithAlpha(0.25f), strength);
+    }
+    list.AddMesh(mesh, object.WorldPose(), shown, poser);
+}
+
+Bounds VisibleBounds(const Object& object) {
+    std::optional<Bounds> all;
+    for (const MeshRenderer& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        const Bounds one = renderer.WorldBounds();
+        all = all.value_or(one);
+        all->Include(one.min);
+        all->Include(one.max);
+    }
+    return all.value_or(Bounds{object.Position(), object.Position()});
+}
+
+} // namespace orsk
