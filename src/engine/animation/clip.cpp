@@ -55,9 +55,8 @@ void Clip::Fields(Archive& a) {
     OrderedMap<std::string, ClipTrack> trackByPart;
     a("length", length)("loop", loop)("events", timeByEvent)("tracks", trackByPart);
     for (const auto& [eventName, at] : timeByEvent) {
-        events.push_back({eventName, at});
+        events.insert(std::ranges::upper_bound(events, at, {}, &Cue::at), {eventName, at});
     }
-    std::ranges::stable_sort(events, {}, &Cue::at);
     for (auto& [partName, track] : trackByPart) {
         track.part = HashName(partName);
         tracks.push_back(std::move(track));
