@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orsk {
+
+enum class RarityType { Common, Rare, Epic, Legendary };
+
+} // namespace orsk

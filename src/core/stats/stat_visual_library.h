@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/stats/stat_type.h"
+#include "engine/data/asset.h"
+#include "engine/math/color.h"
+
+namespace orsk {
+
+class Sprite;
+
+/// How the collection's screens show each stat. The game's one table is the asset "StatVisualLibrary".
+class StatVisualLibrarySO final : public Asset {
+public:
+    struct StatVisualData {
+        StatType statType{};
+        Ref<const Sprite> iconSprite;
+        std::string displayName;
+        Color highlightColor{0, 1, 0, 1};
+        /// "%" marks a stat that is held as a fraction.
+        std::string valueSuffix;
+
+        void Fields(Archive& a);
+    };
+
+    std::vector<StatVisualData> statVisuals;
+    Ref<const Sprite> backgroundSprite;
+    /// Behind a stat that rises with the next upgrade.
+    Ref<const Sprite> upgradeableBackgroundSprite;
+
+    /// Null for a stat that is not shown.
+    const StatVisualData* GetVisualData(StatType type) const;
+    bool HasVisualData(StatType type) const { return GetVisualData(type) != nullptr; }
+
+    void Fields(Archive& a) override;
+};
+
+} // namespace orsk
