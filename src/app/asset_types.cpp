@@ -1,5 +1,6 @@
 #include "app/asset_types.h"
 
+#include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
 
 namespace orsk {
@@ -7,6 +8,7 @@ namespace orsk {
 AssetTypes GameAssetTypes() {
     AssetTypes types;
     RegisterModelAssets(types);
+    RegisterEffectAssets(types);
     return types;
 }
 

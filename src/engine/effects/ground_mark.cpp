@@ -24,7 +24,8 @@ void GroundMark::Draw(DrawList& list) const {
         for (int dash = 0; period * float(dash) < end; ++dash) {
             const float from = period * float(dash);
             const float to = Min(from + period * (dashes > 0 ? 0.62f : 1), end);
-            DrawArc(list, {Max(reach - rim * 0.75f, 0), reach + rim * 0.75f}, {1, 1}, turn + from, turn + to, Stamp::Beam);
+            DrawArc(list, {Max(reach - rim * 0.75f, 0), reach + rim * 0.75f}, {1, 1}, turn + from, turn + to,
+                    Stamp::Beam);
         }
     }
 }

@@ -127,8 +127,8 @@ void Particle::DrawSolid(DrawList& list, Color color) {
     const Material material{.tint = color.Shaded(1 - emitter.glow).WithAlpha(1),
                             .emission = color.WithAlpha(emitter.glow),
                             .castsShadow = false};
-    list.AddMesh(SolidOf(emitter.form, list.quality), {position, turn, Vec3{1, emitter.stretch, 1} * (width * presence)},
-                 material);
+    list.AddMesh(SolidOf(emitter.form, list.quality),
+                 {position, turn, Vec3{1, emitter.stretch, 1} * (width * presence)}, material);
 }
 
 } // namespace orsk

@@ -154,8 +154,8 @@ void ParticleEffect::DrawEmitter(DrawList& list, const Burst& run, const Emitter
             if (IsThinnedOut(emitter, index, list.quality)) {
                 continue;
             }
-            Pose frame = run.place.value_or(emitter.trailing ? PoseAt(run.start + emitter.delay + born)
-                                                             : object.WorldPose());
+            Pose frame =
+                run.place.value_or(emitter.trailing ? PoseAt(run.start + emitter.delay + born) : object.WorldPose());
             frame.scale *= size * effect->scale;
             const std::uint64_t own = RandomStream(seed + std::uint64_t(round) * count + index).Bits();
             Particle particle(emitter, frame, index, static_cast<float>(elapsed - born), own);
