@@ -2,7 +2,7 @@
 
 namespace orsk {
 
-void GroundMark::Draw(DrawList& list) const {
+void GroundMark::Draw(WorldList& list) const {
     const float reach = radius * std::abs(object.WorldScale().x);
     if (reach <= 0 || !list.Sees(Center(), reach)) {
         return;
@@ -16,7 +16,7 @@ void GroundMark::Draw(DrawList& list) const {
     if (stamp) {
         const Quat rotation = Quat::AngleAxis(turn, Vec3::Up);
         list.AddStamp(*stamp, Center(), rotation * Vec3::Right * reach, rotation * Vec3::Forward * reach, {color, glow},
-                      DrawList::GroundOrder + sortOrder);
+                      WorldList::GroundOrder + sortOrder);
     }
     if (rim > 0) {
         const float end = 360 * Clamp01(progress);
@@ -30,7 +30,7 @@ void GroundMark::Draw(DrawList& list) const {
     }
 }
 
-void GroundMark::DrawArc(DrawList& list, Vec2 radii, Vec2 alphas, float from, float to, Stamp profile) const {
+void GroundMark::DrawArc(WorldList& list, Vec2 radii, Vec2 alphas, float from, float to, Stamp profile) const {
     const Ink inner{color.WithAlpha(color.a * Clamp01(alphas.x)), glow};
     const Ink outer{color.WithAlpha(color.a * Clamp01(alphas.y)), glow};
     const Vec3 center = Center();
@@ -47,7 +47,7 @@ void GroundMark::DrawArc(DrawList& list, Vec2 radii, Vec2 alphas, float from, fl
                                 {center + b * radii.y, {1, 0.5f}, outer},
                                 {center + b * radii.x, {0, 0.5f}, inner}}},
                               profile,
-                              DrawList::GroundOrder + sortOrder});
+                              WorldList::GroundOrder + sortOrder});
     }
 }
 

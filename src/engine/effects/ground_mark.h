@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/world_list.h"
 
 namespace orsk {
 
@@ -29,12 +29,12 @@ public:
     float glow = 0.15f;
     int sortOrder = 0;
 
-    void Draw(DrawList& list) const override;
+    void Draw(WorldList& list) const override;
 
 private:
     /// A band from one radius and alpha to another, between two bearings.
-    void DrawArc(DrawList& list, Vec2 radii, Vec2 alphas, float from, float to, Stamp profile) const;
-    Vec3 Center() const { return Position().WithY(Max(Position().y, DrawList::GroundLift)); }
+    void DrawArc(WorldList& list, Vec2 radii, Vec2 alphas, float from, float to, Stamp profile) const;
+    Vec3 Center() const { return Position().WithY(Max(Position().y, WorldList::GroundLift)); }
 };
 
 } // namespace orsk

@@ -16,7 +16,7 @@ Routine FadeAway(Ref<Polyline> line, float seconds) {
 
 } // namespace
 
-void Polyline::Draw(DrawList& list) const {
+void Polyline::Draw(WorldList& list) const {
     placed.clear();
     for (const Vec3 point : points) {
         placed.push_back(worldSpace ? point : object.WorldPose().Apply(point));
@@ -44,7 +44,7 @@ void MotionTrail::LateUpdate() {
     }
 }
 
-void MotionTrail::Draw(DrawList& list) const { DrawRibbon(list, points, style, colors); }
+void MotionTrail::Draw(WorldList& list) const { DrawRibbon(list, points, style, colors); }
 
 void SpawnLightning(Vec3 from, Vec3 to, Color color, float width, float seconds) {
     Polyline& line = NewObject("Lightning", from).Add<Polyline>();

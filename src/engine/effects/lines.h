@@ -17,7 +17,7 @@ public:
     /// Above 0 it crackles like lightning, straying this far.
     float jag = 0;
 
-    void Draw(DrawList& list) const override;
+    void Draw(WorldList& list) const override;
 
 private:
     mutable std::vector<Vec3> placed;
@@ -36,7 +36,7 @@ public:
     std::vector<Color> colors;
 
     void Clear() { points.clear(), times.clear(); }
-    void Draw(DrawList& list) const override;
+    void Draw(WorldList& list) const override;
 
 private:
     void Disabled() override { Clear(); }

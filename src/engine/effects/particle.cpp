@@ -76,7 +76,7 @@ void Particle::Move(int index) {
     heading = frame.rotation * (emitter.form == Form::Shard ? aim + start * 0.5f : aim).Normalized();
 }
 
-void Particle::Draw(DrawList& list, const std::optional<Recoloring>& recoloring, int sortOrder) {
+void Particle::Draw(WorldList& list, const std::optional<Recoloring>& recoloring, int sortOrder) {
     if (progress >= 1 || width <= 0 || presence <= 0) {
         return;
     }
@@ -92,13 +92,13 @@ void Particle::Draw(DrawList& list, const std::optional<Recoloring>& recoloring,
     }
 }
 
-void Particle::DrawStamp(DrawList& list, Ink ink, int sortOrder) const {
+void Particle::DrawStamp(WorldList& list, Ink ink, int sortOrder) const {
     const Vec3 toViewer = list.view.rotation * -Vec3::Forward;
     const float half = width / 2;
     if (emitter.form == Form::Ground) {
         const Quat turn = Quat::AngleAxis(angle, Vec3::Up);
-        list.AddStamp(emitter.stamp, position.WithY(DrawList::GroundLift), turn * Vec3::Right * half,
-                      turn * Vec3::Forward * half, ink, DrawList::GroundOrder + sortOrder);
+        list.AddStamp(emitter.stamp, position.WithY(WorldList::GroundLift), turn * Vec3::Right * half,
+                      turn * Vec3::Forward * half, ink, WorldList::GroundOrder + sortOrder);
         return;
     }
 
@@ -113,14 +113,14 @@ void Particle::DrawStamp(DrawList& list, Ink ink, int sortOrder) const {
     list.AddStamp(emitter.stamp, center, Cross(toViewer, up) * half, reach, ink, sortOrder);
 }
 
-void Particle::DrawBolt(DrawList& list, Ink ink, int sortOrder) {
+void Particle::DrawBolt(WorldList& list, Ink ink, int sortOrder) {
     const float length = emitter.size.most * emitter.stretch * std::abs(frame.scale.x);
     const std::array ends{position, position + heading * length};
     DrawLightning(list, ends, {.width = width, .glow = ink.glow, .sortOrder = sortOrder}, {ink.color}, length / 9,
                   random.Bits() + static_cast<std::uint64_t>(age * 18));
 }
 
-void Particle::DrawSolid(DrawList& list, Color color) {
+void Particle::DrawSolid(WorldList& list, Color color) {
     const bool shard = emitter.form == Form::Shard;
     const Quat turn = shard ? Quat::FromTo(Vec3::Up, heading) : Quat::AngleAxis(angle + 40, random.OnUnitSphere());
     // What glows is its own light, and takes less of the sun's.

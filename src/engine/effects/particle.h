@@ -14,14 +14,14 @@ public:
 
     void Fade(float share) { presence *= share; }
     /// Draws nothing once its life is over.
-    void Draw(DrawList& list, const std::optional<Recoloring>& recoloring, int sortOrder);
+    void Draw(WorldList& list, const std::optional<Recoloring>& recoloring, int sortOrder);
 
 private:
     float Roll(Varying value) { return random.Range(value.least, value.most); }
     void Move(int index);
-    void DrawStamp(DrawList& list, Ink ink, int sortOrder) const;
-    void DrawBolt(DrawList& list, Ink ink, int sortOrder);
-    void DrawSolid(DrawList& list, Color color);
+    void DrawStamp(WorldList& list, Ink ink, int sortOrder) const;
+    void DrawBolt(WorldList& list, Ink ink, int sortOrder);
+    void DrawSolid(WorldList& list, Color color);
 
     const Emitter& emitter;
     const Pose& frame;

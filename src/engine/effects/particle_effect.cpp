@@ -126,7 +126,7 @@ Pose ParticleEffect::PoseAt(double time) const {
     return pose;
 }
 
-void ParticleEffect::Draw(DrawList& list) const {
+void ParticleEffect::Draw(WorldList& list) const {
     const bool near = list.Sees(Position(), Reach * size * effect->scale * std::abs(object.WorldScale().x));
     for (const Burst& run : runs) {
         if (near || run.place) {
@@ -138,7 +138,7 @@ void ParticleEffect::Draw(DrawList& list) const {
     }
 }
 
-void ParticleEffect::DrawEmitter(DrawList& list, const Burst& run, const Emitter& emitter, std::uint64_t seed) const {
+void ParticleEffect::DrawEmitter(WorldList& list, const Burst& run, const Emitter& emitter, std::uint64_t seed) const {
     const double elapsed = Now() - run.start - emitter.delay;
     const double length = run.stop - run.start;
     const int count = run.place ? 1 : emitter.count;

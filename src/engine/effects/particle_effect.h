@@ -76,7 +76,7 @@ public:
     /// Of one round, up to its last particle's end.
     float Duration() const { return effect->duration + effect->Afterlife(); }
 
-    void Draw(DrawList& list) const override;
+    void Draw(WorldList& list) const override;
 
 private:
     /// One stretch of births.
@@ -100,7 +100,7 @@ private:
     double Now() const { return effect->realTime ? Time::PreciseRealNow() : Time::PreciseNow(); }
     Burst* OpenRun();
     Pose PoseAt(double time) const;
-    void DrawEmitter(DrawList& list, const Burst& run, const Emitter& emitter, std::uint64_t seed) const;
+    void DrawEmitter(WorldList& list, const Burst& run, const Emitter& emitter, std::uint64_t seed) const;
 
     Ref<const Effect> effect;
     bool looping;

@@ -6,11 +6,11 @@
 namespace orsk {
 namespace {
 
-void DrawBand(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style, const std::vector<Color>& colors,
+void DrawBand(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style, const std::vector<Color>& colors,
               bool core) {
     const Vec3 facing = style.flat ? Vec3::Up : list.view.rotation * -Vec3::Forward;
     const int last = Count(points) - 1;
-    std::array<DrawList::Corner, 2> before;
+    std::array<WorldList::Corner, 2> before;
     for (int i = 0; i <= last; ++i) {
         const float share = float(i) / float(last);
         const float width = style.width * Lerp(1, style.taper, share) * (core ? style.core : 1);
@@ -18,7 +18,7 @@ void DrawBand(DrawList& list, std::span<const Vec3> points, const RibbonStyle& s
         const Vec3 side = Cross(facing, along).Normalized() * (width / 2);
         const Color color = SampleRamp(colors, share);
         const Ink ink{core ? Lerp(color, Color::White.WithAlpha(color.a), 0.85f) : color, style.glow};
-        const std::array<DrawList::Corner, 2> edge{
+        const std::array<WorldList::Corner, 2> edge{
             {{points[i] - side, {0, 0.5f}, ink}, {points[i] + side, {1, 0.5f}, ink}}};
         if (i > 0) {
             list.quads.push_back({{before[0], edge[0], edge[1], before[1]}, style.stamp, style.sortOrder});
@@ -29,7 +29,7 @@ void DrawBand(DrawList& list, std::span<const Vec3> points, const RibbonStyle& s
 
 } // namespace
 
-void DrawRibbon(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style,
+void DrawRibbon(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style,
                 const std::vector<Color>& colors) {
     if (points.size() < 2 || colors.empty() || style.width <= 0) {
         return;
@@ -40,7 +40,7 @@ void DrawRibbon(DrawList& list, std::span<const Vec3> points, const RibbonStyle&
     }
 }
 
-void DrawLightning(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style,
+void DrawLightning(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style,
                    const std::vector<Color>& colors, float jag, std::uint64_t seed) {
     RandomStream random(seed);
     std::array<Vec3, 17> zigzag;

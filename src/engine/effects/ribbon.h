@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/world_list.h"
 
 namespace orsk {
 
@@ -21,11 +21,11 @@ struct RibbonStyle {
 };
 
 /// `colors` are spread evenly from the first point to the last.
-void DrawRibbon(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style,
+void DrawRibbon(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style,
                 const std::vector<Color>& colors);
 
 /// The same, with each stretch broken into a zigzag that strays by up to `jag`.
-void DrawLightning(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style,
+void DrawLightning(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style,
                    const std::vector<Color>& colors, float jag, std::uint64_t seed);
 
 } // namespace orsk

@@ -1,6 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/world_list.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ void MeshRenderer::Flash(Color color, float seconds) {
     flashEnd = Time::PreciseRealNow() + flashSeconds;
 }
 
-void MeshRenderer::Draw(DrawList& list) const {
+void MeshRenderer::Draw(WorldList& list) const {
     if (!mesh || list.quality < minQuality) {
         return;
     }

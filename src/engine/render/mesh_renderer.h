@@ -24,7 +24,7 @@ public:
     /// The box around the mesh at rest.
     Bounds WorldBounds() const { return PlaceBounds(mesh ? mesh->bounds : Bounds{}, object.WorldPose()); }
 
-    void Draw(DrawList& list) const override;
+    void Draw(WorldList& list) const override;
 
 private:
     Color flashColor;

@@ -37,7 +37,7 @@ struct Ink {
 };
 
 /// What there is to draw of the world in one frame. The drawables fill it and the renderer reads it.
-class DrawList {
+class WorldList {
 public:
     struct MeshItem {
         const SharedMesh* mesh;

@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/world_list.h"
 
 #include "engine/application.h"
 #include "engine/render/camera.h"
@@ -6,7 +6,7 @@
 
 namespace orsk {
 
-void DrawList::Collect(const Camera& camera) {
+void WorldList::Collect(const Camera& camera) {
     Begin({camera.Position(), camera.object.Rotation()}, camera.HalfSize(),
           Clamp(App().qualityLevel, 0, Application::QualityLevels - 1));
     for (const Drawable& drawable : FindAll<Drawable>()) {
@@ -16,7 +16,7 @@ void DrawList::Collect(const Camera& camera) {
     }
 }
 
-void DrawList::Begin(const Pose& viewPose, Vec2 viewHalfSize, int qualityLevel) {
+void WorldList::Begin(const Pose& viewPose, Vec2 viewHalfSize, int qualityLevel) {
     view = viewPose;
     halfSize = viewHalfSize;
     quality = qualityLevel;
@@ -24,12 +24,12 @@ void DrawList::Begin(const Pose& viewPose, Vec2 viewHalfSize, int qualityLevel) 
     quads.clear();
 }
 
-bool DrawList::Sees(Vec3 center, float radius) const {
+bool WorldList::Sees(Vec3 center, float radius) const {
     const Vec3 local = view.rotation.Inverse() * (center - view.position);
     return std::abs(local.x) <= halfSize.x + radius && std::abs(local.y) <= halfSize.y + radius;
 }
 
-void DrawList::AddMesh(const SharedMesh& mesh, const Pose& pose, const Material& material, const PartPoser* poser) {
+void WorldList::AddMesh(const SharedMesh& mesh, const Pose& pose, const Material& material, const PartPoser* poser) {
     const SharedMesh& shown = quality == 0 && mesh->coarse ? mesh->coarse : mesh;
     const Bounds box = PlaceBounds(mesh->bounds, pose);
     // The margin is for swinging limbs, and for a shadow that falls into the view.
@@ -39,7 +39,7 @@ void DrawList::AddMesh(const SharedMesh& mesh, const Pose& pose, const Material&
     }
 }
 
-void DrawList::AddStamp(Stamp stamp, Vec3 center, Vec3 right, Vec3 up, Ink ink, int sortOrder) {
+void WorldList::AddStamp(Stamp stamp, Vec3 center, Vec3 right, Vec3 up, Ink ink, int sortOrder) {
     quads.push_back({{{{center - right - up, {0, 0}, ink},
                        {center - right + up, {0, 1}, ink},
                        {center + right + up, {1, 1}, ink},
