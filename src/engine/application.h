@@ -10,6 +10,8 @@ namespace orsk {
 /// What the game knows of the device that it runs on, and asks of it. The platform reads and fills this in.
 struct Application {
     static constexpr int QualityLevels = 4;
+    /// Such as "1.0.0".
+    static const char* Version();
 
     /// The folder that holds the player's files.
     std::string dataDir;

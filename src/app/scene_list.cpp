@@ -1,0 +1,15 @@
+#include "app/scene_list.h"
+
+#include "engine/scene/scenes.h"
+
+namespace orsk {
+
+void AddGameScenes() {
+    // The main menu comes first.
+}
+
+void AddDeveloperScenes() {
+    // Galleries, test scenes and prototypes.
+}
+
+} // namespace orsk

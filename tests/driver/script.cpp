@@ -1,0 +1,159 @@
+#include "driver/script.h"
+
+#include "app/command_line.h"
+#include "driver/monkey.h"
+#include "driver/report.h"
+#include "engine/application.h"
+#include "engine/base/ordered_map.h"
+#include "engine/dev_commands.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+#include <cstdio>
+
+namespace orsk::driver {
+namespace {
+
+template <class T> T Need(std::optional<T> value, std::string_view expected) {
+    if (!value) {
+        throw Stuck(Format("expected {0}", expected));
+    }
+    return *value;
+}
+
+void Require(bool holds, const std::string& otherwise) {
+    if (!holds) {
+        throw Stuck(otherwise);
+    }
+}
+
+/// "+30m", "-1d"
+TimeSpan ParseSpan(const std::string& text) {
+    const OrderedMap<char, double> secondsPer{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    Require(secondsPer.Contains(text.back()), "expected a span such as +30m, in s, m, h or d");
+    return TimeSpan::FromSeconds(Need(ParseFloat(text.substr(0, text.size() - 1)), "a number") *
+                                 secondsPer.ValueOr(text.back()));
+}
+
+Key ParseKey(const std::string& name) {
+    for (const Key key : EnumValues<Key>()) {
+        if (EqualsIgnoringCase(EnumName(key), name) || EnumName(key) == "Digit" + name) {
+            return key;
+        }
+    }
+    throw Stuck("there is no key " + name);
+}
+
+/// Compares as numbers where both sides are, and else as texts.
+void Compare(const std::string& actual, Words& words) {
+    const std::string relation = words.Take();
+    const std::string wanted = words.TakeRest();
+    const std::optional<float> left = ParseFloat(actual);
+    const std::optional<float> right = ParseFloat(wanted);
+    const std::partial_ordering order = left && right ? *left <=> *right : std::partial_ordering(actual <=> wanted);
+    const OrderedMap<std::string, bool> outcomes{{"==", order == 0},
+                                                 {"!=", order != 0},
+                                                 {"<", order < 0},
+                                                 {"<=", order <= 0},
+                                                 {">", order > 0},
+                                                 {">=", order >= 0},
+                                                 {"has", Contains(actual, wanted)}};
+    Require(outcomes.Contains(relation), "expected one of == != < <= > >= has");
+    Require(outcomes.ValueOr(relation), Format("it is \"{0}\"", actual));
+}
+
+void Print(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+using Command = void (*)(Session&, Words&);
+
+// clang-format off
+const OrderedMap<std::string, Command> commands{
+    {"tap",           [](Session& s, Words& w) { s.player.Tap(w.Take()); }},
+    {"drag",          [](Session& s, Words& w) { const std::string from = w.Take(); s.player.Drag(from, w.Take()); }},
+    {"scroll-to",     [](Session& s, Words& w) { s.player.ScrollTo(w.Take()); }},
+    {"wheel",         [](Session& s, Words& w) { InputFeed::Wheel(float(w.TakeNumber())); s.player.Wait(0.05f); }},
+    {"type",          [](Session& s, Words& w) { s.player.Type(w.TakeRest()); }},
+    {"key",           [](Session& s, Words& w) { s.player.Press(ParseKey(w.Take())); }},
+    {"monkey",        [](Session& s, Words& w) { PlayLikeAMonkey(s.player, RoundToInt(w.TakeNumber()), s.Seed() + Time::Frame()); }},
+
+    {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
+    {"until scene",   [](Session& s, Words& w) { s.player.WaitUntilScene(w.TakeText()); }},
+    {"until visible", [](Session& s, Words& w) { s.player.WaitUntilVisible(w.Take()); }},
+    {"until gone",    [](Session& s, Words& w) { s.player.WaitUntilGone(w.Take()); }},
+
+    {"clock",         [](Session&, Words& w) { Clock::Move(ParseSpan(w.Take())); }},
+    {"zone",          [](Session&, Words& w) { Clock::SetZone(ParseSpan(w.Take())); }},
+    {"minimize",      [](Session&, Words&) { App().OnPause(true); }},
+    {"restore",       [](Session&, Words&) { App().OnPause(false); }},
+    {"relaunch",      [](Session& s, Words&) { s.Relaunch(); }},
+    {"size",          [](Session& s, Words& w) { s.Resize(Need(ParseScreenSize(w.Take()), "a size such as 1280x720")); }},
+
+    {"load",          [](Session& s, Words& w) { Scenes::Load(w.TakeText()); s.player.Wait(Player::FrameSeconds); }},
+    {"quality",       [](Session&, Words& w) { App().qualityLevel = Clamp(RoundToInt(w.TakeNumber()), 0, Application::QualityLevels - 1); }},
+    {"command",       [](Session&, Words& w) { Require(DevCommands::Run(w.TakeRest()), "the commands are: " + Join(DevCommands::Names(), ", ")); }},
+
+    {"allow-error",     [](Session& s, Words& w) { s.AllowError(w.TakeRest()); }},
+    {"expect visible",  [](Session&, Words& w) { Require(Player::Sees(w.Take()), "it is not on screen"); }},
+    {"expect gone",     [](Session&, Words& w) { Require(!Player::Sees(w.Take()), "it is on screen"); }},
+    {"expect tappable", [](Session&, Words& w) { Require(Player::CanTap(w.Take()), "it cannot be tapped"); }},
+    {"expect blocked",  [](Session&, Words& w) { Require(!Player::CanTap(w.Take()), "it can be tapped"); }},
+    {"expect scene",    [](Session&, Words& w) { Require(Scenes::ActiveName() == w.TakeText(), "it is " + Scenes::ActiveName()); }},
+    {"expect text",     [](Session&, Words& w) { Compare(Player::Read(w.Take()), w); }},
+    {"expect speed",    [](Session&, Words& w) { Compare(ToText(Time::Scale()), w); }},
+
+    {"print ui",      [](Session&, Words&) { Print(InterfaceReport()); }},
+    {"print screen",  [](Session&, Words&) { Print(DescribeScreen()); }},
+    {"print stats",   [](Session& s, Words&) { Print(StatsReport(s)); }},
+    {"shot",          [](Session& s, Words& w) { s.Screenshot(w.TakeText()); }},
+};
+// clang-format on
+
+} // namespace
+
+Words::Words(std::string_view line) {
+    for (line = Trim(line); !line.empty() && line[0] != '#'; line = Trim(line.substr(words.back().size()))) {
+        std::size_t length = 0;
+        for (bool quoted = false; length < line.size() && (quoted || line[length] != ' '); ++length) {
+            quoted ^= line[length] == '"';
+        }
+        words.emplace_back(line.substr(0, length));
+    }
+}
+
+std::string Words::Take() {
+    Require(!AtEnd(), "the line ends too early");
+    return words[next++];
+}
+
+std::string Words::TakeText() { return Replace(Take(), "\"", ""); }
+
+std::string Words::TakeRest() {
+    std::string rest = TakeText();
+    while (!AtEnd()) {
+        rest += ' ' + TakeText();
+    }
+    return rest;
+}
+
+double Words::TakeNumber() { return Need(ParseFloat(Take()), "a number"); }
+
+void Execute(Session& session, std::string_view line) {
+    Words words(line);
+    if (words.AtEnd()) {
+        return;
+    }
+    std::string name = words.Take();
+    if (!commands.Contains(name) && !words.AtEnd()) {
+        name += ' ' + words.Take();
+    }
+    Require(commands.Contains(name), Format("there is no command '{0}'", name));
+    commands.ValueOr(name)(session, words);
+    Require(words.AtEnd(), "the line goes on after its command");
+}
+
+} // namespace orsk::driver
