@@ -10,6 +10,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wimplicit-fallthrough)
+# Debian 12's standard library calls one of its own deprecated functions in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # The same seed gives the same game on every machine, so the compiler may not fuse multiplications and additions.
 add_compile_options(-ffp-contract=off -fno-math-errno)
 
