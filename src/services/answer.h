@@ -25,6 +25,15 @@ public:
         state->OnValue.Add(asker, std::move(onValue));
     }
 
+    /// The answer that `convert` makes of this one's value. A failure is passed on.
+    template <class Convert> auto Map(const Referable& asker, Convert convert) const {
+        const Answer<std::invoke_result_t<Convert, const T&>> mapped;
+        Then(
+            asker, [mapped, convert](const T& value) { mapped.Deliver(convert(value)); },
+            [mapped](const std::string& reason) { mapped.Deliver(Failure{reason}); });
+        return mapped;
+    }
+
     bool HasArrived() const { return state->result.has_value(); }
     /// Only once it has arrived.
     const Result<T>& Get() const { return *state->result; }

@@ -81,4 +81,7 @@ private:
 
 inline ServiceHub& Services() { return PerRun<ServiceHub>(); }
 
+/// The path of a file in the data folder.
+std::string DataPath(std::string_view name);
+
 } // namespace orsk

@@ -48,4 +48,8 @@ private:
     bool started = false;
 };
 
+/// Analytics that never leave the machine: a JSON object a line. A file that has reached `limit` bytes becomes
+/// "<path>.old", in place of the one before.
+std::shared_ptr<Analytics> AnalyticsInFile(std::string path, std::size_t limit = 1 << 20);
+
 } // namespace orsk

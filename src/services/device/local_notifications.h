@@ -3,6 +3,8 @@
 #include "engine/time/date_time.h"
 #include "services/result.h"
 
+#include <memory>
+
 namespace orsk {
 
 class Archive;
@@ -32,5 +34,8 @@ public:
     virtual void Cancel(std::string_view id) = 0;
     virtual std::optional<LocalNotification> Find(std::string_view id) const = 0;
 };
+
+/// Notifications that are kept in a file, with their due times, from one run to the next.
+std::shared_ptr<LocalNotifications> NotificationsInFile(std::string path);
 
 } // namespace orsk

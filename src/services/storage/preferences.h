@@ -15,10 +15,10 @@ class Preferences {
 public:
     explicit Preferences(std::string file);
 
-    bool Has(std::string_view key) const { return integers.Contains(key) || texts.Contains(key); }
-    int GetInt(std::string_view key, int fallback = 0) const { return integers.ValueOr(key, fallback); }
+    bool Has(std::string_view key) const { return values.integers.Contains(key) || values.texts.Contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const { return values.integers.ValueOr(key, fallback); }
     std::string GetString(std::string_view key, std::string fallback = {}) const {
-        return texts.ValueOr(key, std::move(fallback));
+        return values.texts.ValueOr(key, std::move(fallback));
     }
 
     void SetInt(const std::string& key, int value);
@@ -26,14 +26,16 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    void Fields(Archive& a);
-
 private:
-    void Write() const;
+    struct Values {
+        OrderedMap<std::string, int> integers;
+        OrderedMap<std::string, std::string> texts;
+
+        void Fields(Archive& a);
+    };
 
     std::string path;
-    OrderedMap<std::string, int> integers;
-    OrderedMap<std::string, std::string> texts;
+    Values values;
 };
 
 } // namespace orsk

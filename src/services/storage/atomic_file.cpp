@@ -1,0 +1,114 @@
+#include "services/storage/atomic_file.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orsk {
+namespace {
+
+Failure SystemFailure(const std::string& action, const std::string& path) {
+    const std::string reason = std::generic_category().message(errno);
+    return {"cannot " + action + " " + path + ": " + reason};
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen()) {
+            close(descriptor);
+        }
+    }
+
+    bool IsOpen() const { return descriptor >= 0; }
+    bool Flush() const { return fsync(descriptor) == 0; }
+
+    bool Append(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            if (const ssize_t count = write(descriptor, bytes.data(), bytes.size()); count > 0) {
+                bytes.remove_prefix(count);
+            } else if (count == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Holds(std::string_view bytes) const {
+        std::string stored(bytes.size() + 1, '\0');
+        const ssize_t count = pread(descriptor, stored.data(), stored.size(), 0);
+        return count >= 0 && std::string_view(stored.data(), count) == bytes;
+    }
+
+private:
+    int descriptor;
+};
+
+Result<> WriteChecked(const std::string& path, std::string_view bytes, Durability durability, const auto& reached) {
+    const OpenFile file(path, O_RDWR | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) {
+        return SystemFailure("create", path);
+    }
+    reached(WriteStep::Opened);
+    if (!file.Append(bytes)) {
+        return SystemFailure("write", path);
+    }
+    reached(WriteStep::Written);
+    if (durability == Durability::Disk && !file.Flush()) {
+        return SystemFailure("flush", path);
+    }
+    if (!file.Holds(bytes)) {
+        return Failure{path + " does not read back as it was written"};
+    }
+    reached(WriteStep::Checked);
+    return Done();
+}
+
+} // namespace
+
+Result<> WriteAtomically(const std::string& path, std::string_view bytes, Durability durability,
+                         const std::function<void(WriteStep)>& afterStep) {
+    const auto reached = [&](WriteStep step) {
+        if (afterStep) {
+            afterStep(step);
+        }
+    };
+    const std::string temporary = path + ".tmp";
+    Result<> result = WriteChecked(temporary, bytes, durability, reached);
+    if (result && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        result = SystemFailure("replace", path);
+    }
+    if (!result) {
+        unlink(temporary.c_str());
+        return result;
+    }
+    reached(WriteStep::Replaced);
+    if (durability == Durability::Disk) {
+        OpenFile(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    }
+    return result;
+}
+
+bool MayExist(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+Result<std::string> MoveAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = path + ".bad-" + std::to_string(number);
+        if (struct stat status{}; lstat(aside.c_str(), &status) == 0) {
+            continue;
+        }
+        if (errno != ENOENT || std::rename(path.c_str(), aside.c_str()) != 0) {
+            return SystemFailure("move aside", path);
+        }
+        return aside;
+    }
+}
+
+} // namespace orsk
