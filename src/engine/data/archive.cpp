@@ -30,6 +30,12 @@ void Transfer(Archive& a, int& value) {
     value = Saturate(wide);
 }
 
+void Transfer(Archive& a, std::vector<bool>& list) {
+    std::list<bool> addressable(list.begin(), list.end());
+    Transfer(a, addressable);
+    list.assign(addressable.begin(), addressable.end());
+}
+
 void Transfer(Archive& a, Vec2& value) {
     std::array parts{value.x, value.y};
     Transfer(a, parts);

@@ -166,6 +166,7 @@ template <class Key> std::optional<Key> ParseKey(const std::string& text) {
 /// A list that is read replaces the one that was there.
 template <class T> void Transfer(Archive& a, std::vector<T>& list) { detail::TransferList(a, list); }
 template <class T> void Transfer(Archive& a, std::list<T>& list) { detail::TransferList(a, list); }
+void Transfer(Archive& a, std::vector<bool>& list);
 
 template <class T, std::size_t Size> void Transfer(Archive& a, std::array<T, Size>& list) {
     if (std::size_t size = Size; a.BeginList(size)) {
