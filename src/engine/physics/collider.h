@@ -32,8 +32,6 @@ private:
 /// and scale. The object's layer is read when the collider is enabled or moved.
 class Collider : public Component {
 public:
-    ~Collider() override;
-
     // Raised in the physics step with the other collider. Disabling or destroying either one gives no exit.
     ColliderEvent<Collider&> OnEnter{*this};
     ColliderEvent<Collider&> OnStay{*this};

@@ -60,15 +60,16 @@ public:
     // ---- Of any float, int, Vec2, Vec3 or Color. The closures are called only while `target` lives.
 
     /// `Tween::Value(*this, [this] { return glow; }, [this](float v) { glow = v; }, 1.f, 0.2f)`
-    template <class T, class Get, class Set>
-    static Tween Value(const Referable& target, Get get, Set set, T to, float seconds) {
+    template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
+    static Tween Value(const Referable& target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
         return Make(
-            target, [get] { return Pack(static_cast<T>(get())); },
+            target, [get] { return Pack(get()); },
             [set](const Numbers& value) { set(Unpack(value, T{})); }, Pack(to), seconds);
     }
     /// `Tween::Between(*this, 0, gold, 1, [this](int shown) { Show(shown); })`
     template <class T, class Set>
     static Tween Between(const Referable& target, T from, std::type_identity_t<T> to, float seconds, Set set) {
+        static_assert(!std::is_integral_v<T> || !requires { set({seconds}); }, "An int start gives whole numbers only");
         return Value(target, [from] { return from; }, std::move(set), to, seconds);
     }
 
