@@ -1,7 +1,5 @@
 #include "engine/physics/space.h"
 
-#include "engine/physics/body.h"
-
 namespace orsk {
 
 void Space::Add(Collider& collider) {

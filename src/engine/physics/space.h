@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider_grid.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/system.h"
@@ -7,8 +8,6 @@
 #include <deque>
 
 namespace orsk {
-
-class Body;
 
 /// Keeps the enabled colliders, flies the bodies and reports the contacts. Internal to the engine.
 class Space final : public System {
