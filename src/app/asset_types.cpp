@@ -1,6 +1,7 @@
 #include "app/asset_types.h"
 
 #include "engine/effects/particle_effect.h"
+#include "engine/draw/sprite.h"
 #include "engine/models/model.h"
 
 namespace orsk {
@@ -9,6 +10,7 @@ AssetTypes GameAssetTypes() {
     AssetTypes types;
     RegisterModelAssets(types);
     RegisterEffectAssets(types);
+    RegisterSpriteAssets(types);
     return types;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite.h"
+#include "engine/models/model.h"
 #include "engine/text/strings.h"
 
 #include <SDL_image.h>
@@ -15,7 +16,6 @@ constexpr Color Ink = Color::Hex(0x1B1526);
 constexpr float OutlineWidth = 0.038f;
 constexpr float OutlineDrop = 0.02f;
 constexpr float BevelWidth = 0.035f;
-constexpr float PortraitOutlineWidth = 0.012f;
 
 Bitmap BlankFor(const Sprite& sprite, float size) {
     const Vec2 pixels = sprite.size * (size / Max(sprite.size.x, sprite.size.y));
@@ -55,6 +55,13 @@ Bitmap PaintIcon(const Sprite& sprite, float size, float wholeSize, Color color)
     return icon;
 }
 
+Bitmap PaintModel(const Sprite& sprite, int size) {
+    PortraitView view = sprite.model->portrait;
+    view.zoom *= sprite.zoom;
+    return Bitmap::FromBytes(size, size, PaintPortrait(*sprite.model->GetMesh(), size, {}, view),
+                             Bitmap::Alpha::Straight);
+}
+
 Bitmap Paint(const Sprite& sprite, float size, float wholeSize, std::optional<Color> color) {
     color = color ? color : sprite.color;
     if (!sprite.svg.empty()) {
@@ -62,9 +69,7 @@ Bitmap Paint(const Sprite& sprite, float size, float wholeSize, std::optional<Co
         return sprite.embossed ? PaintIcon(sprite, size, wholeSize, current) : PaintSvg(sprite, size, current);
     }
     if (sprite.model) {
-        Bitmap portrait = sprite.Portrait(Max(1, RoundToInt(size)));
-        portrait.Outline(Max(1.f, PortraitOutlineWidth * size), 0, Ink);
-        return portrait;
+        return PaintModel(sprite, Max(1, RoundToInt(size)));
     }
     Bitmap whole = BlankFor(sprite, size);
     for (const SpriteLayer& layer : sprite.layers) {
