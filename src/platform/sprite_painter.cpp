@@ -62,7 +62,7 @@ Bitmap PaintModel(const Sprite& sprite, int size) {
                              Bitmap::Alpha::Straight);
 }
 
-Bitmap Paint(const Sprite& sprite, float size, float wholeSize, std::optional<Color> color) {
+Bitmap PaintAt(const Sprite& sprite, float size, float wholeSize, std::optional<Color> color) {
     color = color ? color : sprite.color;
     if (!sprite.svg.empty()) {
         const Color current = color.value_or(Color::White);
@@ -73,7 +73,7 @@ Bitmap Paint(const Sprite& sprite, float size, float wholeSize, std::optional<Co
     }
     Bitmap whole = BlankFor(sprite, size);
     for (const SpriteLayer& layer : sprite.layers) {
-        const Bitmap picture = Paint(*layer.sprite, size * layer.scale, wholeSize, layer.color ? layer.color : color);
+        const Bitmap picture = PaintAt(*layer.sprite, size * layer.scale, wholeSize, layer.color ? layer.color : color);
         Place(whole, picture, Vec2{layer.at.x, -layer.at.y} * whole.Size(), layer.turn, layer.mirror);
     }
     return whole;
@@ -81,6 +81,6 @@ Bitmap Paint(const Sprite& sprite, float size, float wholeSize, std::optional<Co
 
 } // namespace
 
-Bitmap PaintSprite(const Sprite& sprite, int size) { return Paint(sprite, float(size), float(size), std::nullopt); }
+Bitmap PaintSprite(const Sprite& sprite, int size) { return PaintAt(sprite, float(size), float(size), std::nullopt); }
 
 } // namespace orsk
