@@ -3,6 +3,7 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/draw/sprite.h"
 #include "engine/models/model.h"
+#include "widgets/landscape/level_map.h"
 
 namespace orsk {
 
@@ -11,6 +12,7 @@ AssetTypes GameAssetTypes() {
     RegisterModelAssets(types);
     RegisterEffectAssets(types);
     RegisterSpriteAssets(types);
+    RegisterLandscapeAssets(types);
     return types;
 }
 

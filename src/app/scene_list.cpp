@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "devtools/gallery/land_gallery.h"
 #include "engine/scene/scenes.h"
 
 namespace orsk {
@@ -10,6 +11,7 @@ void AddGameScenes() {
 
 void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
+    Scenes::Add("LandGallery", dev::BuildLandGallery);
 }
 
 } // namespace orsk
