@@ -1,7 +1,8 @@
 #include "app/asset_types.h"
 
-#include "engine/effects/particle_effect.h"
+#include "core/save/save_settings.h"
 #include "engine/draw/sprite.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
 #include "widgets/landscape/level_map.h"
 
@@ -13,6 +14,7 @@ AssetTypes GameAssetTypes() {
     RegisterEffectAssets(types);
     RegisterSpriteAssets(types);
     RegisterLandscapeAssets(types);
+    RegisterSaveAssets(types);
     return types;
 }
 
