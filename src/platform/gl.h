@@ -55,6 +55,11 @@ private:
 /// A texture of fixed size, clamped at its edges and left bound. `format` is sized, such as `GL_RGBA8`.
 Texture MakeTexture(int width, int height, GLenum format, GLenum filter = GL_LINEAR, int levels = 1);
 
+/// Replaces the contents of the buffer that is bound to `target`.
+template <class List> void Fill(GLenum target, const List& items, GLenum usage = GL_STREAM_DRAW) {
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof items[0]), items.data(), usage);
+}
+
 /// Feeds a shader input from the bound array buffer. Bytes are read as 0 to 1.
 void Attribute(GLuint location, int size, GLenum type, std::size_t stride, std::size_t offset);
 

@@ -7,6 +7,7 @@
 
 namespace orsk {
 
+class DrawList;
 class InterfaceRenderer;
 class WorldRenderer;
 
@@ -24,8 +25,10 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    /// Made when a scene first has a camera.
     std::unique_ptr<WorldRenderer> world;
     std::unique_ptr<InterfaceRenderer> interface;
+    std::unique_ptr<DrawList> interfaceList;
     DrawStats stats;
     int frameWidth = 0;
     int frameHeight = 0;
