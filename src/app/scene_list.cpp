@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/land_gallery.h"
 #include "engine/scene/scenes.h"
 
@@ -11,6 +12,7 @@ void AddGameScenes() {
 
 void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
+    Scenes::Add("EffectGallery", dev::BuildEffectGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
 }
 
