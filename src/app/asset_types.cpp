@@ -2,6 +2,7 @@
 
 #include "core/save/save_settings.h"
 #include "engine/draw/sprite.h"
+#include "engine/audio/audio.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
 #include "widgets/landscape/level_map.h"
@@ -10,6 +11,7 @@ namespace orsk {
 
 AssetTypes GameAssetTypes() {
     AssetTypes types;
+    RegisterAudioAssets(types);
     RegisterModelAssets(types);
     RegisterEffectAssets(types);
     RegisterSpriteAssets(types);

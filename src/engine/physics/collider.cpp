@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/space.h"
 #include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 
 namespace orsk {
 namespace {
@@ -36,7 +37,7 @@ public:
     PressWatcher() : System(Phase::Physics) {}
 
     void Step() override {
-        const Camera* camera = Input::PointerDown() ? Camera::Main() : nullptr;
+        const Camera* camera = Input::PointerDown() && !Interface::IsPointerOver() ? Camera::Main() : nullptr;
         if (!camera) {
             return;
         }
