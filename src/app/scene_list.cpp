@@ -2,6 +2,7 @@
 
 #include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/land_gallery.h"
+#include "devtools/gallery/model_gallery.h"
 #include "engine/scene/scenes.h"
 
 namespace orsk {
@@ -14,6 +15,7 @@ void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
+    Scenes::Add("ModelGallery", dev::BuildModelGallery);
 }
 
 } // namespace orsk

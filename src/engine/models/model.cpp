@@ -37,13 +37,14 @@ Vec3 Model::Socket(std::string_view name) const {
 
 void Model::Fields(Archive& a) {
     root.Fields(a);
-    a("clips", clips)("portrait", portrait);
+    a("clips", clips)("portrait", ownPortrait);
 }
 
 void Model::Loaded() {
     ModelAssembler skeleton(*this, ModelAssembler::Detail::PartsOnly);
     parts = std::move(skeleton.parts);
     clips = skeleton.clips;
+    portrait = skeleton.portrait.value_or(portrait);
 }
 
 void Model::Check(Problems& problems) const {

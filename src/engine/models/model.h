@@ -34,13 +34,13 @@ public:
     /// Where a named part or socket rests, in the model's space; the origin when there is none.
     Vec3 Socket(std::string_view name) const;
 
-    /// Its own, or else those of the first model that it is made from. Null for one that stands still.
+    /// Its own, or else those of the `model` that it starts from. Null for one that stands still.
     const ClipSet* Clips() const { return clips; }
     bool HasClipEvent(std::string_view clipName, std::string_view eventName) const {
         return clips && clips->HasEvent(clipName, eventName);
     }
 
-    /// How it sits for its picture.
+    /// How it sits for its picture. Handed down like the clips.
     PortraitView portrait;
     /// What content wrote.
     Piece root;
@@ -53,6 +53,7 @@ private:
     friend class ModelAssembler;
 
     Ref<const ClipSet> clips;
+    std::optional<PortraitView> ownPortrait;
     std::vector<ModelPart> parts;
     mutable SharedMesh mesh;
 };

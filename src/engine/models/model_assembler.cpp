@@ -46,7 +46,12 @@ void ModelAssembler::AddModel(const Model& model, const Context& context) {
         faults.insert(Format("the model '{0}' contains itself", model.AssetName()));
         return;
     }
-    clips = clips ? clips : model.Clips();
+    // A reused model hands these down only when it is the whole's body, not when it is carried as a piece.
+    if (openModels.empty() || (openModels.back() == body && body->root.model == &model)) {
+        body = &model;
+        clips = clips ? clips : model.Clips();
+        portrait = portrait ? portrait : model.ownPortrait;
+    }
     openModels.push_back(&model);
     AddPiece(model.root, context);
     openModels.pop_back();

@@ -17,6 +17,7 @@ public:
     Mesh mesh;
     std::vector<ModelPart> parts;
     const ClipSet* clips = nullptr;
+    std::optional<PortraitView> portrait;
     std::set<std::string> colorNames;
     std::set<std::string> faults;
 
@@ -40,6 +41,7 @@ private:
     int FindPart(std::string_view name) const;
 
     Detail detail;
+    const Model* body = nullptr;
     std::vector<Frame> partFrames;
     std::vector<const Model*> openModels;
     std::vector<const Piece::Recoloring*> recolorings;
