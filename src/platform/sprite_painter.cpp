@@ -25,7 +25,11 @@ Bitmap BlankFor(const Sprite& sprite, float size) {
 /// Draws `picture` at its own size, on whole pixels unless it is turned, so that it stays sharp.
 void Place(Bitmap& whole, const Bitmap& picture, Vec2 offset, float degrees = 0, bool mirror = false) {
     const Vec2 corner = (whole.Size() - picture.Size()) / 2 + offset;
-    const Vec2 center = Vec2{std::floor(corner.x), std::floor(corner.y)} + picture.Size() / 2;
+    if (degrees == 0 && !mirror) {
+        whole.Draw(picture, FloorToInt(corner.x), FloorToInt(corner.y));
+        return;
+    }
+    const Vec2 center = corner + picture.Size() / 2;
     whole.Draw(picture, Affine::Place(center, -degrees, {mirror ? -1.f : 1.f, 1}) * Affine::Place(-picture.Size() / 2));
 }
 

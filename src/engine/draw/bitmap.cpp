@@ -85,11 +85,17 @@ Pixel Bitmap::Sample(Vec2 point) const {
     const Vec2 corner{std::floor(point.x - 0.5f), std::floor(point.y - 0.5f)};
     const Vec2 t = point - corner - Vec2{0.5f, 0.5f};
     const auto at = [&](int right, int down) {
-        const int x = static_cast<int>(corner.x) + right;
-        const int y = static_cast<int>(corner.y) + down;
-        return x >= 0 && y >= 0 && x < width && y < height ? At(x, y) : Pixel{};
+        return AtOrClear(static_cast<int>(corner.x) + right, static_cast<int>(corner.y) + down);
     };
     return (at(0, 0) * (1 - t.x) + at(1, 0) * t.x) * (1 - t.y) + (at(0, 1) * (1 - t.x) + at(1, 1) * t.x) * t.y;
+}
+
+void Bitmap::Draw(const Bitmap& picture, int left, int top) {
+    for (int y = Max(top, 0); y < Min(top + picture.height, height); ++y) {
+        for (int x = Max(left, 0); x < Min(left + picture.width, width); ++x) {
+            At(x, y) = picture.At(x - left, y - top).Over(At(x, y));
+        }
+    }
 }
 
 void Bitmap::Draw(const Bitmap& picture, const Affine& place) {
@@ -126,6 +132,8 @@ std::vector<float> Bitmap::EdgeDistances() const {
 void Bitmap::Shade(float bevel) {
     constexpr Pixel light{1, 0.99f, 0.92f, 1};
     constexpr Color shade = Color::Hex(0x7A6694);
+    const int rim = Max(1, RoundToInt(bevel));
+    const int aside = RoundToInt(bevel * 0.4f);
     for (int y = 0; y < height; ++y) {
         const float down = (float(y) + 0.5f) / float(height);
         for (int x = 0; x < width; ++x) {
@@ -133,10 +141,8 @@ void Bitmap::Shade(float bevel) {
             if (pixel.a == 0) {
                 continue;
             }
-            const Vec2 point{float(x) + 0.5f, float(y) + 0.5f};
-            const Vec2 toSun = Vec2{-0.35f, -1} * bevel;
-            const float lit = 0.42f * (1 - Sample(point + toSun).a) + 0.3f * Max(0.f, 0.5f - down);
-            const float dark = 0.5f * (1 - Sample(point - toSun * 1.5f).a) + 0.55f * Max(0.f, down - 0.5f);
+            const float lit = 0.42f * (1 - AtOrClear(x - aside, y - rim).a) + 0.3f * Max(0.f, 0.5f - down);
+            const float dark = 0.5f * (1 - AtOrClear(x + aside, y + rim * 3 / 2).a) + 0.55f * Max(0.f, down - 0.5f);
             const Color dimmed = Lerp(Color::White, shade, dark);
             const Pixel color = pixel * (1 - lit) + light * (pixel.a * lit);
             pixel = {color.r * dimmed.r, color.g * dimmed.g, color.b * dimmed.b, pixel.a};

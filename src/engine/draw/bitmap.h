@@ -41,10 +41,10 @@ public:
     Vec2 Size() const { return {float(width), float(height)}; }
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     Pixel At(int x, int y) const { return pixels[y * width + x]; }
-    /// Blends the four nearest pixels; all is clear outside.
-    Pixel Sample(Vec2 point) const;
 
-    /// Lays `picture` over this one; `place` takes its pixels to ours.
+    /// Lays `picture` over this one.
+    void Draw(const Bitmap& picture, int left, int top);
+    /// `place` takes its pixels to ours.
     void Draw(const Bitmap& picture, const Affine& place);
 
     /// For each pixel, row by row, how far it is from the edge of what is opaque; negative inside.
@@ -55,6 +55,10 @@ public:
     void Outline(float thickness, int drop, Color color);
 
 private:
+    Pixel AtOrClear(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? At(x, y) : Pixel{}; }
+    /// Blends the four nearest pixels.
+    Pixel Sample(Vec2 point) const;
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
