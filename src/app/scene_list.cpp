@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "devtools/gallery/effect_gallery.h"
+#include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"
 #include "devtools/gallery/model_gallery.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,7 @@ void AddGameScenes() {
 void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
+    Scenes::Add("IconGallery", dev::BuildIconGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
 }
