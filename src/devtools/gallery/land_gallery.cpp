@@ -12,8 +12,8 @@
 namespace orsk::dev {
 namespace {
 
-constexpr std::array Towers{"tower_archer_2", "tower_bomber_1", "tower_magic_3"};
-constexpr std::array Enemies{"grunt", "runner", "brute"};
+constexpr std::array Towers{"tower_archer_1", "tower_bomber_3", "tower_magic_3", "tower_tesla_1", "tower_ice_3"};
+constexpr std::array Enemies{"enemy_plain", "enemy_fast", "enemy_tank"};
 constexpr int PointsBetweenEnemies = 5;
 
 void Stand(Object& parent, const char* model, Vec3 position, Quat rotation = Quat::Euler(0, 180, 0)) {
@@ -31,7 +31,7 @@ void Dress(Object& stage, const LevelMap& map) {
         Stand(stage, "castle", castle.position, castle.Rotation());
     }
     for (int i = 0; i < Count(map.nodes); ++i) {
-        Stand(stage, i % 3 == 1 ? Towers[i / 3 % Towers.size()] : "node_pad", map.nodes[i].position);
+        Stand(stage, i % 3 == 1 ? Towers[i / 3 % Towers.size()] : "build_node", map.nodes[i].position);
     }
     for (const MapRoad& road : map.roads) {
         for (int i = 0; i < Count(road.points) / 2 / PointsBetweenEnemies; ++i) {

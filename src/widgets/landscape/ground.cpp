@@ -21,6 +21,9 @@ constexpr float LipEnd = 1.7f;
 constexpr float BankEnd = 0.6f;
 constexpr float ShoreEnd = 1.4f;
 
+/// The trodden earth round a castle.
+constexpr float YardRadius = MapCastle::Radius + 1.2f;
+
 /// All that decides the shape and colour of the ground at one place. It varies linearly across a facet.
 struct Sample {
     Vec3 position;
@@ -58,7 +61,7 @@ Polygon CutBelow(Polygon& polygon, float Sample::* field, float limit) {
     return below;
 }
 
-float Swell(const LevelMap& map, Vec3 position) { return 1 + 0.22f * GroundNoise(map.seed + 5, position, 7); }
+float Swell(const LevelMap& map, Vec3 position) { return 1 + 0.25f * GroundNoise(map.seed + 5, position, 7); }
 
 float HillHeight(float intoHill) {
     float height = 0;
@@ -83,11 +86,15 @@ public:
 
     Sample SampleAt(Vec3 position) const {
         const auto noise = [&](int layer, float size) { return GroundNoise(map.seed + layer, position, size); };
+        float toRoad = map.DistanceToRoad(position);
+        for (const MapCastle& castle : map.castles) {
+            toRoad = Min(toRoad, Distance(position, castle.position) - YardRadius);
+        }
         return {position,
                 map.DistanceToWater(position),
                 -map.DistanceToHill(position),
-                map.DistanceToRoad(position) + 0.36f * noise(6, 1.3f) + 0.2f * noise(7, 5),
-                noise(8, 11) + 0.4f * noise(9, 3.5f),
+                toRoad + 0.5f * noise(6, 1.1f) + 0.25f * noise(7, 5),
+                noise(8, 9) + 0.5f * noise(9, 3),
                 Swell(map, position)};
     }
 
@@ -128,7 +135,7 @@ private:
     void AddWaterside(Polygon& facet) {
         const auto water = [&](const Sample& at) {
             const float edge = InverseLerp(-0.9f, 0, at.toWater);
-            return Paint{Lerp(colors.shallows, colors.deep, -at.toWater / 5), map.land->molten ? 1 : edge};
+            return Paint{Lerp(colors.shallows, colors.deep, -at.toWater / 5), edge};
         };
         Fill(meshes.water, CutBelow(facet, &Sample::toWater, -0.9f), water);
         Fill(meshes.water, CutBelow(facet, &Sample::toWater, 0), water);

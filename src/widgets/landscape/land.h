@@ -27,7 +27,7 @@ enum class Habitat {
 struct Scatter {
     std::vector<Ref<const Model>> models;
     Habitat habitat = Habitat::Field;
-    /// At most; a crowded map has room for fewer.
+    /// At most, on a map of the usual size; a crowded one has room for fewer.
     int clumps = 10;
     /// The most pieces in a clump, and how far they stray from its middle.
     int clumpSize = 1;

@@ -144,7 +144,10 @@ float LevelMap::DistanceToRoad(Vec3 position) const {
 
 float LevelMap::DistanceToWater(Vec3 position) const {
     const float drawn = Nearest(water, [&](const MapStroke& stroke) { return stroke.DistanceToEdge(position); });
-    return drawn + 0.8f * GroundNoise(seed + 1, position, 7) + 0.3f * GroundNoise(seed + 2, position, 2.5f);
+    // Out of the way of play, the coast is free to wander.
+    const float bays =
+        3.5f * InverseLerp(0, 6, PlayArea().min.y + 4 - position.z) * GroundNoise(seed + 13, position, 9);
+    return drawn + bays + 0.9f * GroundNoise(seed + 1, position, 5) + 0.45f * GroundNoise(seed + 2, position, 2);
 }
 
 float LevelMap::DistanceToHill(Vec3 position) const {
@@ -154,10 +157,10 @@ float LevelMap::DistanceToHill(Vec3 position) const {
     const float behindGates = Nearest(roads, [&](const MapRoad& road) {
         return Distance(position, road.Spawn() - road.points.front().direction * 9) - 9;
     });
-    const float shaped = Min(frame + 4 * GroundNoise(seed + 3, position, 13), Min(drawn, behindGates));
+    const float shaped = Min(frame + 5.5f * GroundNoise(seed + 3, position, 8), Min(drawn, behindGates));
     const float room =
-        Min(Min(DistanceToPlay(position) - 2.2f, DistanceToObstacle(position) - 1), DistanceToWater(position) - 1.2f);
-    return Max(shaped, -room) + 0.7f * GroundNoise(seed + 4, position, 3);
+        Min(Min(DistanceToPlay(position) - 2.4f, DistanceToObstacle(position) - 1), DistanceToWater(position) - 2);
+    return Max(shaped, -room) + 1.1f * GroundNoise(seed + 4, position, 2);
 }
 
 float LevelMap::DistanceToObstacle(Vec3 position) const {
@@ -166,7 +169,7 @@ float LevelMap::DistanceToObstacle(Vec3 position) const {
 
 float LevelMap::DistanceToPlay(Vec3 position) const {
     const auto to = [&](Vec3 center, float radius) { return FlatDistance(position, center) - radius; };
-    float nearest = Min(DistanceToRoad(position), to(heroSpawn, 1.5f));
+    float nearest = Min(DistanceToRoad(position), to(heroSpawn, 2.5f));
     nearest =
         Min(nearest, Nearest(castles, [&](const MapCastle& it) { return to(it.position, MapCastle::Radius + 1); }));
     nearest = Min(nearest, Nearest(nodes, [&](const MapNode& it) { return to(it.position, MapNode::Radius); }));

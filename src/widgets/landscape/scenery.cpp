@@ -16,6 +16,8 @@ constexpr float GateRadius = 5.5f;
 /// A road is bridged from this far before the water.
 constexpr float BridgeReach = 1.3f;
 constexpr int TriesPerClump = 12;
+/// No two pieces are quite the same colour.
+constexpr Color CoolTint{0.88f, 0.92f, 0.97f};
 
 Quat Turned(float yaw) { return Quat::Euler(0, yaw, 0); }
 
@@ -56,8 +58,10 @@ public:
     }
 
     void Sow(const Scatter& rule) {
+        const float share = map.view.width / MapView().width;
+        const int wanted = RoundToInt(float(rule.clumps) * share * share);
         int clumps = 0;
-        for (int attempt = 0; attempt < rule.clumps * TriesPerClump && clumps < rule.clumps; ++attempt) {
+        for (int attempt = 0; attempt < wanted * TriesPerClump && clumps < wanted; ++attempt) {
             const bool alongRoad = rule.habitat == Habitat::Road || rule.habitat == Habitat::Roadside;
             clumps += alongRoad ? SowAlongRoad(rule) : SowClump(rule);
         }
@@ -99,7 +103,7 @@ private:
         const float side = random.Chance(0.5f) ? 1 : -1;
         const int first = random.Range(0, Count(road.points));
         const int end = Min(first + ClumpSize(rule), Count(road.points));
-        bool any = false;
+        const int before = Count(props);
         for (int i = first; i < end; ++i) {
             const RoadPoint& point = road.points[i];
             const bool beside = rule.habitat == Habitat::Roadside;
@@ -110,9 +114,12 @@ private:
             if (!Plant(rule, random.Pick(rule.models), place, rotation)) {
                 break;
             }
-            any = true;
         }
-        return any;
+        // A stump of a fence looks like a mistake.
+        if (Count(props) - before < (rule.clumpSize + 1) / 2) {
+            props.resize(before);
+        }
+        return Count(props) > before;
     }
 
     bool Plant(const Scatter& rule, const Ref<const Model>& model, Vec3 place, Quat rotation) {
@@ -130,8 +137,7 @@ private:
         }
         taken.push_back({place, radius});
         const float height = rule.habitat == Habitat::Water ? WaterLevel : GroundHeight(map, place);
-        const Color tint =
-            Color{random.Range(0.92f, 1.f), 1, random.Range(0.94f, 1.f)}.Shaded(random.Range(0.88f, 1.f));
+        const Color tint = Lerp(Color::White, CoolTint, random.Value());
         props.push_back({model, {place.WithY(height), rotation, Vec3::All(scale)}, tint, rule.detail});
         return true;
     }
