@@ -1,10 +1,12 @@
 #include "app/asset_types.h"
 
 #include "core/save/save_settings.h"
-#include "engine/draw/sprite.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
+#include "progress/campaign/level_database.h"
+#include "progress/quests/quest_definition.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
@@ -17,6 +19,8 @@ AssetTypes GameAssetTypes() {
     RegisterSpriteAssets(types);
     RegisterLandscapeAssets(types);
     RegisterSaveAssets(types);
+    RegisterCampaignAssets(types);
+    RegisterQuestAssets(types);
     return types;
 }
 

@@ -1,11 +1,14 @@
 #include "driver/report.h"
 
+#include "core/save/save_store.h"
 #include "driver/session.h"
 #include "engine/application.h"
 #include "engine/data/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "platform/renderer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace orsk::driver {
 namespace {
@@ -32,6 +35,15 @@ struct Stats {
     }
 };
 
+/// From the file, so that a script sees what a relaunch would.
+PlayerSaveData ReadSave() {
+    Result<PlayerSaveData> record = SaveStore().Read(Encryption::Aes);
+    if (!record) {
+        throw Stuck("the save cannot be read: " + record.Error());
+    }
+    return std::move(*record);
+}
+
 } // namespace
 
 std::string InterfaceReport() {
@@ -45,6 +57,18 @@ std::string InterfaceReport() {
                         sight.tappable});
     }
     return ToJson(rows);
+}
+
+std::string SaveReport() { return ToJson(ReadSave()); }
+
+std::string SavedValue(const std::string& path) {
+    try {
+        const nlohmann::json value = nlohmann::json::parse(SaveReport()).at(nlohmann::json::json_pointer('/' + path));
+        return value.is_string() ? value.get<std::string>()
+                                 : (value.is_structured() ? ToText(value.size()) : value.dump());
+    } catch (const nlohmann::json::exception&) {
+        return "absent";
+    }
 }
 
 std::string StatsReport(Session& session) {

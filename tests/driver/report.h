@@ -9,6 +9,10 @@ namespace orsk::driver {
 class Session;
 
 std::string InterfaceReport();
+std::string SaveReport();
 std::string StatsReport(Session& session);
+
+/// The value at a path such as "heroes/Bjorn/CurrentLevel" in the record; for a list or a map, its size.
+std::string SavedValue(const std::string& path);
 
 } // namespace orsk::driver

@@ -1,6 +1,8 @@
 #include "driver/script.h"
 
 #include "app/command_line.h"
+#include "core/resources/resource_manager.h"
+#include "core/save/meta_save_manager.h"
 #include "driver/monkey.h"
 #include "driver/report.h"
 #include "engine/application.h"
@@ -64,6 +66,14 @@ void Compare(const std::string& actual, Words& words) {
     Require(outcomes.ValueOr(relation), Format("it is \"{0}\"", actual));
 }
 
+const ResourceTypeSO& TakeResource(Words& words) {
+    const std::string id = words.TakeText();
+    Require(FindPlayerSave() != nullptr, "the save is not loaded yet");
+    const ResourceTypeSO* resource = ResourceManager::Instance()->GetByID(id);
+    Require(resource != nullptr, "there is no resource " + id);
+    return *resource;
+}
+
 void Print(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -93,6 +103,7 @@ const OrderedMap<std::string, Command> commands{
     {"relaunch",      [](Session& s, Words&) { s.Relaunch(); }},
     {"size",          [](Session& s, Words& w) { s.Resize(Need(ParseScreenSize(w.Take()), "a size such as 1280x720")); }},
 
+    {"give",          [](Session&, Words& w) { const auto& resource = TakeResource(w); ResourceManager::Instance()->Earn(&resource, RoundToInt(w.TakeNumber())); SaveProgress(); }},
     {"load",          [](Session& s, Words& w) { Scenes::Load(w.TakeText()); s.player.Wait(Player::FrameSeconds); }},
     {"quality",       [](Session&, Words& w) { App().qualityLevel = Clamp(RoundToInt(w.TakeNumber()), 0, Application::QualityLevels - 1); }},
     {"command",       [](Session&, Words& w) { Require(DevCommands::Run(w.TakeRest()), "the commands are: " + Join(DevCommands::Names(), ", ")); }},
@@ -104,10 +115,13 @@ const OrderedMap<std::string, Command> commands{
     {"expect blocked",  [](Session&, Words& w) { Require(!Player::CanTap(w.Take()), "it can be tapped"); }},
     {"expect scene",    [](Session&, Words& w) { Require(Scenes::ActiveName() == w.TakeText(), "it is " + Scenes::ActiveName()); }},
     {"expect text",     [](Session&, Words& w) { Compare(Player::Read(w.Take()), w); }},
+    {"expect save",     [](Session&, Words& w) { Compare(SavedValue(w.Take()), w); }},
+    {"expect resource", [](Session&, Words& w) { const auto& resource = TakeResource(w); Compare(ToText(ResourceManager::Instance()->GetResourceAmount(&resource)), w); }},
     {"expect speed",    [](Session&, Words& w) { Compare(ToText(Time::Scale()), w); }},
 
     {"print ui",      [](Session&, Words&) { Print(InterfaceReport()); }},
     {"print screen",  [](Session&, Words&) { Print(DescribeScreen()); }},
+    {"print save",    [](Session&, Words&) { Print(SaveReport()); }},
     {"print stats",   [](Session& s, Words&) { Print(StatsReport(s)); }},
     {"shot",          [](Session& s, Words& w) { s.Screenshot(w.TakeText()); }},
 };
