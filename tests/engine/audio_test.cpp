@@ -1,12 +1,24 @@
+#include "app/content_folder.h"
 #include "engine/audio/music_data.h"
 #include "engine/audio/sound_data.h"
 #include "engine/audio/voice_mix.h"
-#include "support/content_test.h"
+#include "engine/data/content.h"
+#include "engine/text/strings.h"
+#include "support/engine_test.h"
 
 namespace orsk {
 namespace {
 
-using AudioTest = ContentTest;
+class AudioTest : public EngineTest {
+protected:
+    void SetUp() override {
+        AssetTypes types;
+        RegisterAudioAssets(types);
+        for (const char* folder : {"/sounds", "/music"}) {
+            ASSERT_EQ(Join(LoadContent(ContentFolder() + folder, types), "\n"), "");
+        }
+    }
+};
 
 float Peak(const std::vector<float>& samples) {
     const auto [low, high] = std::ranges::minmax(samples);
@@ -82,9 +94,9 @@ TEST(Score, ReportsEveryMistake) {
     music.Loaded();
     Problems problems;
     music.Check(problems);
-    EXPECT_EQ(problems.lines, (std::vector<std::string>{": in 'short', the bar 'C4:3' does not add up",
-                                                        ": 'H4' is not a note", ": cannot play 'missing'",
-                                                        ": part 2 is not as long as the first"}));
+    EXPECT_EQ(problems.lines,
+              (std::vector<std::string>{": in 'short', the bar 'C4:3' does not add up", ": 'H4' is not a note",
+                                        ": cannot play 'missing'", ": part 2 is not as long as the first"}));
 }
 
 } // namespace
