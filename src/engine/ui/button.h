@@ -16,6 +16,8 @@ public:
 
 protected:
     Control();
+    /// Shrinks or dims what is drawn from here on, as its state asks.
+    void ShowState(DrawList& list) const;
     void Draw(DrawList& list) const override;
 
 private:
@@ -49,6 +51,7 @@ public:
     Button& Shows(Object& target);
     Button& Hides(Object& target);
 
+    bool HasActions() const { return !authored.IsEmpty() || !OnClick.IsEmpty(); }
     /// Runs its actions as a tap does, but whether or not it is interactable.
     void Click();
     /// The first label among its children.

@@ -34,7 +34,7 @@ public:
     /// Under every screen.
     static constexpr int DefaultOrder = -100;
 
-    explicit PinnedCanvas(int order = DefaultOrder);
+    explicit PinnedCanvas(Vec3 localPosition = {}, int order = DefaultOrder);
     void FitToWindow() override {}
 
 private:
@@ -45,7 +45,7 @@ inline Canvas& NewCanvas(std::string name, int order = 0) { return NewObject(std
 
 inline PinnedCanvas& AddPinnedCanvas(Object& owner, std::string name, Vec3 localPosition = {},
                                      int order = PinnedCanvas::DefaultOrder) {
-    return owner.AddChild(std::move(name), localPosition).Add<PinnedCanvas>(order);
+    return AddWidget<PinnedCanvas>(owner, std::move(name), localPosition, order);
 }
 
 } // namespace orsk

@@ -79,7 +79,7 @@ public:
     const Layout& GetLayout() const { return layout; }
     /// `grid.EditLayout().columns = 3;` Every child returns to its place.
     Layout& EditLayout();
-    void SetLayoutEnabled(bool on) { EditLayout().enabled = on; }
+    void SetLayoutEnabled(bool on);
     /// Settles pending changes. Needed only before reading or setting the *object's* position of what was just built.
     void LayoutNow() const;
 
@@ -153,7 +153,7 @@ private:
 
     void Reparented(Keep kept) final;
     void ChildrenChanged() final { InvalidateLayout(); }
-    /// From `LocalRect` to the parent's space, or for a root to pixels.
+    /// From `LocalRect` to the space of its parent, or of the canvases.
     virtual Affine Placement() const;
     Affine ToPixels() const;
 
