@@ -9,7 +9,7 @@ namespace orsk {
 enum class Sign { None, Cross, Plus, Minus, Check, Left, Right, Down };
 
 /// The game's button: a glossy face on a lip, which sinks and clicks, and turns grey when it is not interactable.
-/// It is a row of an icon and a label, each hidden while it is empty; more can be added to it.
+/// It is a row of an icon and a label, which take no room while they are empty; more can be added to it.
 class ToneButton : public Fluent<ToneButton, Button> {
 public:
     ToneButton(std::string_view text, Tone colour);
@@ -33,6 +33,9 @@ public:
 
 protected:
     void Draw(DrawList& list) const override;
+
+private:
+    ToneButton& Resized(float scale, float leastWidth);
 };
 
 /// A button with a caption, if any, then an icon and an amount.

@@ -18,7 +18,7 @@ public:
 
 IconValue& AddIconValue(Object& parent, std::string name, Picture picture = {}, std::string_view text = "0",
                         TextStyle style = TextStyle::Strong);
-/// The same on a dark capsule, for a wallet. Add a `AddPlusButton` to it to lead to the shop.
+/// The same on a dark capsule, for a wallet. Give it an `AddPlusButton` to lead to the shop.
 IconValue& AddCounter(Object& parent, std::string name, Picture picture, std::string_view text = "0");
 ToneButton& AddPlusButton(Object& parent, std::string name);
 
@@ -37,8 +37,6 @@ public:
     ProgressBar& SetValue(float share) { return value = share > 0 ? Min(share, 1) : 0, *this; }
     /// Also writes "3/10".
     ProgressBar& SetProgress(int done, int total);
-    ProgressBar& Width(float width);
-    ProgressBar& Sized(float width, float height) { return Width(width).Height(height); }
 
 private:
     void Draw(DrawList& list) const override;

@@ -8,6 +8,8 @@ namespace orsk {
 
 /// Activates it, and grows and fades it in with a small overshoot.
 Tween PopIn(Widget& widget, float delay = 0);
+/// Fades it in from nothing.
+Tween FadeIn(Widget& widget);
 /// Shrinks and fades it out, then deactivates it and restores its look.
 Tween PopOut(Widget& widget);
 /// A quick swell, for a counter that has changed.
