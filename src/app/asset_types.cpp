@@ -7,6 +7,7 @@
 #include "engine/models/model.h"
 #include "progress/campaign/level_database.h"
 #include "progress/quests/quest_definition.h"
+#include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
@@ -21,6 +22,7 @@ AssetTypes GameAssetTypes() {
     RegisterSaveAssets(types);
     RegisterCampaignAssets(types);
     RegisterQuestAssets(types);
+    RegisterThemeAssets(types);
     return types;
 }
 

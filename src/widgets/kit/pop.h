@@ -2,7 +2,7 @@
 
 #include "engine/ui/widget_tween.h"
 
-// The motions that all screens share. They run on real time, and each replaces the tweens that the widget had.
+// The motions that all screens share. They run on real time, and each ends the tweens that the widget had.
 
 namespace orsk {
 
