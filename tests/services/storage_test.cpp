@@ -1,0 +1,170 @@
+#include "engine/data/files.h"
+#include "services/services.h"
+#include "services/storage/atomic_file.h"
+#include "services/storage/data_folder_lock.h"
+#include "services/storage/preferences.h"
+#include "services/storage/save_file.h"
+#include "support/engine_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace orsk {
+namespace {
+
+struct Hoard {
+    std::string owner;
+    int gold = 0;
+
+    void Fields(Archive& a) { a("owner", owner)("gold", gold); }
+};
+
+/// Makes every file of this process end after a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit small{16, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageTest : public EngineTest {
+protected:
+    static constexpr const char* Password = "sølv og gull";
+
+    SaveFile Open(const char* password = Password) const { return {path, password}; }
+
+    const std::string path = dataDir + "/hoard.gsv";
+};
+
+TEST_F(StorageTest, AWriteKilledAtAnyStepLeavesTheFileWhollyOldOrWhollyNew) {
+    const std::string fresh(100'000, 'n');
+    for (const WriteStep fatal : EnumValues<WriteStep>()) {
+        SCOPED_TRACE(EnumName(fatal));
+        ASSERT_TRUE(WriteAtomically(path, "old"));
+        const pid_t child = fork();
+        if (child == 0) {
+            (void)WriteAtomically(path, fresh, Durability::Process,
+                                  [&](WriteStep step) { std::raise(step == fatal ? SIGKILL : 0); });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_TRUE(ReadFile(path) == (fatal == WriteStep::Replaced ? fresh : "old"));
+    }
+}
+
+TEST_F(StorageTest, AWriteThatDoesNotReadBackOrFillsTheDiskLeavesTheOldFile) {
+    ASSERT_TRUE(Open().Store("hoard", Hoard{"Åse", 7}));
+
+    EXPECT_FALSE(WriteAtomically(path, "new bytes", Durability::Process, [&](WriteStep step) {
+        if (step == WriteStep::Written) {
+            WriteDataFile("hoard.gsv.tmp", "new bites");
+        }
+    }));
+    const bool stored = [&] {
+        const FullDisk full;
+        return static_cast<bool>(Open().Store("hoard", Hoard{"Åse", 8}));
+    }();
+
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(Open().Load<Hoard>("hoard")->gold, 7);
+    EXPECT_EQ(Open().LoadLastGood<Hoard>("hoard")->gold, 7);
+    EXPECT_FALSE(MayExist(path + ".tmp"));
+}
+
+TEST_F(StorageTest, AnyFlippedByteAndAnyCutIsDetected) {
+    ASSERT_TRUE(Open().Store("hoard", Hoard{"Åse", 7}));
+    SaveFile file = Open();
+    const std::string sound = *file.ReadRaw();
+    for (std::size_t index = 0; index < sound.size(); ++index) {
+        std::string flipped = sound;
+        flipped[index] ^= 1;
+        for (const std::string& bytes : {flipped, sound.substr(0, index)}) {
+            ASSERT_TRUE(file.WriteRaw(bytes));
+            EXPECT_FALSE(file.Load<Hoard>("hoard")) << index;
+            EXPECT_FALSE(file.Load<Hoard>("hoard", Encryption::None)) << index;
+        }
+    }
+}
+
+TEST_F(StorageTest, AReadNeverMakesARecordUp) {
+    EXPECT_FALSE(Open().Load<Hoard>("hoard"));
+    ASSERT_TRUE(Open().Store("hoard", Hoard{"Åse", 7}));
+    EXPECT_FALSE(Open().Load<Hoard>("other"));
+    EXPECT_FALSE(Open("another password").Load<Hoard>("hoard"));
+    EXPECT_FALSE(Open().Load<Hoard>("hoard", Encryption::None));
+
+    const std::string bottomless = R"({"hoard":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text : {bottomless, {R"({"hoard":null})"}, {R"({"hoard":{"gold":"x"}})"}, {"[]"}}) {
+        WriteDataFile("hoard.gsv", text);
+        EXPECT_FALSE(Open().Load<Hoard>("hoard", Encryption::None)) << text.substr(0, 30);
+    }
+}
+
+TEST_F(StorageTest, StoringKeepsOtherKeysAndNeverRepeatsItsBytes) {
+    ASSERT_TRUE(Open().Store("mine", Hoard{"Ingrid", 1}, Encryption::None));
+    ASSERT_TRUE(Open().Store("yours", Hoard{"Leif", 2}));
+    const std::string first = *ReadFile(path);
+    ASSERT_TRUE(Open().Store("yours", Hoard{"Leif", 2}));
+
+    EXPECT_NE(*ReadFile(path), first);
+    EXPECT_FALSE(Contains(first, "Ingrid"));
+    EXPECT_FALSE(Open("another password").Store("mine", Hoard{}));
+    ASSERT_TRUE(Open().DeleteKey("yours"));
+    EXPECT_FALSE(Open().Load<Hoard>("yours"));
+    EXPECT_EQ(Open().Load<Hoard>("mine")->owner, "Ingrid");
+}
+
+TEST_F(StorageTest, TheLastGoodCopyEndsUpWithTheLatestWrite) {
+    {
+        SaveFile file = Open();
+        for (int gold = 1; gold <= 50; ++gold) {
+            ASSERT_TRUE(file.Store("hoard", Hoard{"Åse", gold}));
+        }
+    }
+    EXPECT_EQ(Open().LoadLastGood<Hoard>("hoard")->gold, 50);
+}
+
+TEST_F(StorageTest, OneGameToADataFolder) {
+    const std::string folder = dataDir + "/not/there/yet";
+    {
+        const Result<DataFolderLock> first = DataFolderLock::Take(folder);
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(Contains(DataFolderLock::Take(folder).Error(), "already running"));
+    }
+    EXPECT_TRUE(DataFolderLock::Take(folder));
+}
+
+TEST_F(StorageTest, PreferencesAndTheDeviceIdOutliveTheRun) {
+    WriteDataFile("preferences.json", "{ torn");
+    Services().Prefs().SetInt("kept", 3);
+    Services().Prefs().SetInt("changed", 4);
+    Services().Prefs().SetString("changed", "ğü");
+    Services().Prefs().SetInt("gone", 5);
+    Services().Prefs().Delete("gone");
+    Services().settings.lockStep = false;
+    const std::string device = Services().DeviceId();
+
+    RestartEngine();
+    EXPECT_EQ(Services().Prefs().GetInt("kept"), 3);
+    EXPECT_EQ(Services().Prefs().GetInt("changed", -1), -1);
+    EXPECT_EQ(Services().Prefs().GetString("changed"), "ğü");
+    EXPECT_FALSE(Services().Prefs().Has("gone"));
+    EXPECT_EQ(Services().DeviceId(), device);
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+} // namespace
+} // namespace orsk
