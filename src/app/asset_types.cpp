@@ -1,5 +1,6 @@
 #include "app/asset_types.h"
 
+#include "core/core_assets.h"
 #include "core/save/save_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/draw/sprite.h"
@@ -19,6 +20,7 @@ AssetTypes GameAssetTypes() {
     RegisterEffectAssets(types);
     RegisterSpriteAssets(types);
     RegisterLandscapeAssets(types);
+    RegisterCoreAssets(types);
     RegisterSaveAssets(types);
     RegisterCampaignAssets(types);
     RegisterQuestAssets(types);

@@ -14,8 +14,11 @@ class EventBus {
 public:
     /// `handler` is a method of `owner`, or a closure that lasts as long as `owner`.
     template <class Owner, class Handler> static void Subscribe(std::string_view key, Owner& owner, Handler handler) {
+        const bool cached = IsCached(key);
         Listeners(key).Add(owner, std::move(handler));
-        DeliverCached(key);
+        if (cached) {
+            Publish(key);
+        }
     }
     /// Removes the last equal subscription.
     template <class Class, class Method>
@@ -36,7 +39,7 @@ public:
 private:
     static Event<>& Listeners(std::string_view key);
     static Event<>* FindListeners(std::string_view key);
-    static void DeliverCached(std::string_view key);
+    static bool IsCached(std::string_view key);
 };
 
 } // namespace orsk

@@ -25,6 +25,8 @@ public:
     void Initialize() const;
     /// Null for an unknown id.
     const ResourceTypeSO* GetByID(std::string_view id) const;
+    /// The first resource that has this as its icon or its reward icon; null when there is none.
+    const ResourceTypeSO* GetByIcon(const Sprite* icon) const;
 
     void Fields(Archive& a) override;
     void Check(Problems& problems) const override;

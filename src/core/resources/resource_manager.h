@@ -54,7 +54,7 @@ public:
     std::vector<Ref<const ExperienceBook>> GetAllXPBooksSorted() const;
     /// The registry's resource with this id or icon; null when there is none.
     const ResourceTypeSO* GetByID(std::string_view id) const { return dataBase->GetByID(id); }
-    const ResourceTypeSO* GetByIcon(const Sprite* icon) const;
+    const ResourceTypeSO* GetByIcon(const Sprite* icon) const { return dataBase->GetByIcon(icon); }
 
 private:
     void Change(const ResourceTypeSO& resource, int change);

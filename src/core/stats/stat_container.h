@@ -52,6 +52,8 @@ public:
     virtual bool HasStat(StatType type) const = 0;
     virtual void ClearModifiers(StatType type) = 0;
     virtual float GetBaseStat(StatType type) const = 0;
+    /// The sum of the stat's flat modifiers that bear this identifier.
+    virtual float GetModifierTotal(StatType type, std::string_view modifierID) const = 0;
 };
 
 /// The live stats of one owned tower or spell.
@@ -67,6 +69,7 @@ public:
     bool HasStat(StatType type) const override { return stats.Contains(type); }
     void ClearModifiers(StatType type) override;
     float GetBaseStat(StatType type) const override;
+    float GetModifierTotal(StatType type, std::string_view modifierID) const override;
 
     void ClearAllModifiers();
     void DebugLogStats() const;

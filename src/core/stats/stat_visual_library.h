@@ -16,7 +16,6 @@ public:
         Ref<const Sprite> iconSprite;
         std::string displayName;
         Color highlightColor{0, 1, 0, 1};
-        /// "%" marks a stat that is held as a fraction.
         std::string valueSuffix;
 
         void Fields(Archive& a);

@@ -1,0 +1,77 @@
+#include "core/core_assets.h"
+
+#include "core/definitions/card_definition.h"
+#include "core/definitions/definition_database.h"
+#include "core/definitions/tower_kinds.h"
+#include "core/instances/entity_passives.h"
+#include "core/rarity/rarity_config.h"
+#include "core/resources/resource_database.h"
+#include "core/rewards/reward_tables.h"
+#include "core/stats/stat_visual_library.h"
+#include "engine/data/content.h"
+
+namespace orsk {
+
+namespace {
+
+/// The game finds these tables by their class.
+template <class T> const T* RequireOne(Problems& problems, std::string_view className) {
+    const Snapshot<T> all = Assets::All<T>();
+    problems.Require(all.Count() == 1, "there must be exactly one {0}", className);
+    return all.First();
+}
+
+void CheckResources(Problems& problems) {
+    const auto* registry = RequireOne<ResourceDataBase>(problems, "ResourceDataBase");
+    if (!registry) {
+        return;
+    }
+    using namespace ResourceIds;
+    constexpr int Fortune = 1'000'000;
+    // More than the 30 that regenerate, or bought energy is lost.
+    constexpr int SpareEnergy = 100;
+    const std::pair<std::string_view, int> needs[] = {{Gold, Fortune},       {Diamond, Fortune}, {XP, Fortune},
+                                                      {Energy, SpareEnergy}, {ReviveShard, 2},   {TowerStack, 1},
+                                                      {SpellStack, 1}};
+    for (const auto& [id, amount] : needs) {
+        const ResourceTypeSO* resource = registry->GetByID(id);
+        problems.Require(resource && resource->ClampAmount(amount) == amount, "{0} must exist, with room for {1}", id,
+                         amount);
+    }
+}
+
+void CheckCollection(Problems& problems) {
+    RequireOne<TowerDatabaseSO>(problems, "TowerDatabaseSO");
+    RequireOne<HeroDatabaseSO>(problems, "HeroDatabaseSO");
+    RequireOne<AbilityDatabaseSO>(problems, "AbilityDatabaseSO");
+    const auto* visuals = RequireOne<StatVisualLibrarySO>(problems, "StatVisualLibrarySO");
+    if (!visuals) {
+        return;
+    }
+    for (const TowerDefinitionSO& tower : Assets::All<TowerDefinitionSO>()) {
+        for (const auto& [stat, value] : tower.GetInitializationStats()) {
+            problems.Require(visuals->HasVisualData(stat), "{0} has the stat {1}, which has no visual", tower.towerID,
+                             stat);
+        }
+    }
+}
+
+} // namespace
+
+void RegisterCoreAssets(AssetTypes& types) {
+    types.Add<ResourceTypeSO, ExperienceBook, BlueprintResourceSO, ResourceDataBase, ResourceDatabaseSO>();
+    types.Add<RarityConfigSO, StatVisualLibrarySO>();
+    types.Add<FlatStatPassiveSO, FastEnemyDamagePassiveSO, ShieldBreakPassiveSO, ShieldDamagePassiveSO,
+              MarkEnemyPassiveSO>();
+    types.Add<TowerDatabaseSO, ArcherTowerDefinitionSO, BomberTowerDefinitionSO, FlameTowerDefinitionSO,
+              HammerTowerDefinitionSO, HomingRocketTowerDefinitionSO, IceTowerDefinitionSO, MagicTowerDefinitionSO,
+              OrbTowerDefinitionSO, TeslaTowerDefinitionSO>();
+    types.Add<HeroDatabaseSO, HeroInnitSO, HeroVitalDataSO, HeroUpgradeStagesSO, HeroPassiveUpgradeStagesSO,
+              HeroAbilitySO, HeroListSO>();
+    types.Add<AbilityDatabaseSO, SpellStrategySO, WaveModifierDatabaseSO>();
+    types.Add<LevelRewardSO, BossRushRewardData, LoseRewardSO>();
+    types.AddRule("resources", CheckResources);
+    types.AddRule("collection", CheckCollection);
+}
+
+} // namespace orsk
