@@ -1,7 +1,7 @@
 #include "devtools/gallery/land_gallery.h"
 
 #include "engine/input/input.h"
-#include "engine/models/model.h"
+
 #include "engine/models/model_view.h"
 #include "engine/render/camera.h"
 #include "widgets/landscape/landscape.h"
@@ -17,12 +17,18 @@ constexpr std::array Enemies{"enemy_plain", "enemy_fast", "enemy_tank"};
 constexpr int PointsBetweenEnemies = 5;
 
 void Stand(Object& parent, const char* model, Vec3 position, Quat rotation = Quat::Euler(0, 180, 0)) {
-    if (!Assets::Find<Model>(model)) {
-        return;
-    }
     Object& object = parent.AddChild(model, position);
     object.SetLocalRotation(rotation);
     AddModel(object, model);
+}
+
+const char* SpotModel(SpotKind kind) {
+    switch (kind) {
+    case SpotKind::HealTotem: return "totem_heal";
+    case SpotKind::SpeedTotem: return "totem_speed";
+    case SpotKind::Turret: return "tower_shotgun";
+    default: return "totem";
+    }
 }
 
 void Dress(Object& stage, const LevelMap& map) {
@@ -32,6 +38,11 @@ void Dress(Object& stage, const LevelMap& map) {
     }
     for (int i = 0; i < Count(map.nodes); ++i) {
         Stand(stage, i % 3 == 1 ? Towers[i / 3 % Towers.size()] : "build_node", map.nodes[i].position);
+    }
+    for (const MapSpot& spot : map.spots) {
+        if (spot.active && spot.Stands()) {
+            Stand(stage, SpotModel(spot.kind), spot.position);
+        }
     }
     for (const MapRoad& road : map.roads) {
         for (int i = 0; i < Count(road.points) / 2 / PointsBetweenEnemies; ++i) {
@@ -57,7 +68,8 @@ class LandGallery final : public Component {
         const Snapshot<LevelMap> maps = Assets::All<LevelMap>();
         index = (index + maps.Count()) % maps.Count();
         const LevelMap& map = maps[index];
-        BuildLandscape(object, map);
+        Log::Info("Map: {0}", map.AssetName());
+ BuildLandscape(object, map);
         AddMapCamera(map).object.SetParent(&object);
         Dress(object, map);
     }

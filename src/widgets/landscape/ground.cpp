@@ -22,7 +22,7 @@ constexpr float BankEnd = 0.6f;
 constexpr float ShoreEnd = 1.4f;
 
 /// The trodden earth round a castle.
-constexpr float YardRadius = MapCastle::Radius + 1.2f;
+constexpr float YardRadius = MapCastle::Radius + 2.2f;
 
 /// All that decides the shape and colour of the ground at one place. It varies linearly across a facet.
 struct Sample {

@@ -171,7 +171,7 @@ float LevelMap::DistanceToPlay(Vec3 position) const {
     const auto to = [&](Vec3 center, float radius) { return FlatDistance(position, center) - radius; };
     float nearest = Min(DistanceToRoad(position), to(heroSpawn, 2.5f));
     nearest =
-        Min(nearest, Nearest(castles, [&](const MapCastle& it) { return to(it.position, MapCastle::Radius + 1); }));
+        Min(nearest, Nearest(castles, [&](const MapCastle& it) { return to(it.position, MapCastle::Radius + 2.2f); }));
     nearest = Min(nearest, Nearest(nodes, [&](const MapNode& it) { return to(it.position, MapNode::Radius); }));
     return Min(nearest, Nearest(spots, [&](const MapSpot& it) { return to(it.position, it.radius); }));
 }

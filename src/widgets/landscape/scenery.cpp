@@ -16,6 +16,8 @@ constexpr float GateRadius = 5.5f;
 /// A road is bridged from this far before the water.
 constexpr float BridgeReach = 1.3f;
 constexpr int TriesPerClump = 12;
+/// What is lower than this may come right up to a road or a node.
+constexpr float LowScenery = 2;
 /// No two pieces are quite the same colour.
 constexpr Color CoolTint{0.88f, 0.92f, 0.97f};
 
@@ -128,7 +130,7 @@ private:
         const auto crowds = [&](const Plot& plot) {
             return SqrDistance(plot.center, place) < (plot.radius + radius) * (plot.radius + radius);
         };
-        if (!Suits(rule.habitat, place, radius) || map.DistanceToObstacle(place) < radius ||
+        if (!Suits(rule.habitat, place, radius) || 
             std::ranges::any_of(taken, crowds)) {
             return false;
         }
@@ -166,13 +168,12 @@ private:
         return GroundNoise(map.seed + 12, place, 10) > Lerp(0.3f, -0.55f, InverseLerp(0.7f, 1.05f, outward));
     }
 
-    /// Whether a piece would stand on something that is played on, or in front of it.
+    /// Whether a piece would stand on or in front of a landmark, or something that is played on.
     bool Obscures(Vec3 place, float radius, float height) const {
+        const auto room = [&](Vec3 at) { return Min(map.DistanceToPlay(at), map.DistanceToObstacle(at)); };
+        const float margin = height < LowScenery ? 0 : 0.8f;
         const Vec3 behindTop = place + Vec3::Forward * (height / std::tan(Radians(map.view.pitch)));
-        const float margin = height > 2 ? 0.8f : 0;
-        return map.DistanceToPlay(place) < radius + margin ||
-               (height > 2 &&
-                (map.DistanceToPlay(behindTop) < 0.3f || map.DistanceToPlay(Lerp(place, behindTop, 0.5f)) < radius));
+        return room(place) < radius + margin || room(Lerp(place, behindTop, 0.5f)) < radius || room(behindTop) < 0.3f;
     }
 
     const LevelMap& map;
