@@ -1,7 +1,6 @@
 #include "devtools/gallery/land_gallery.h"
 
 #include "engine/input/input.h"
-
 #include "engine/models/model_view.h"
 #include "engine/render/camera.h"
 #include "widgets/landscape/landscape.h"
@@ -69,7 +68,7 @@ class LandGallery final : public Component {
         index = (index + maps.Count()) % maps.Count();
         const LevelMap& map = maps[index];
         Log::Info("Map: {0}", map.AssetName());
- BuildLandscape(object, map);
+        BuildLandscape(object, map);
         AddMapCamera(map).object.SetParent(&object);
         Dress(object, map);
     }

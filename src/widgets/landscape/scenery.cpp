@@ -130,8 +130,7 @@ private:
         const auto crowds = [&](const Plot& plot) {
             return SqrDistance(plot.center, place) < (plot.radius + radius) * (plot.radius + radius);
         };
-        if (!Suits(rule.habitat, place, radius) || 
-            std::ranges::any_of(taken, crowds)) {
+        if (!Suits(rule.habitat, place, radius) || std::ranges::any_of(taken, crowds)) {
             return false;
         }
         if (rule.habitat != Habitat::Road && Obscures(place, radius, model->GetBounds().max.y * scale)) {
