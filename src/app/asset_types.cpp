@@ -8,6 +8,7 @@
 #include "engine/models/model.h"
 #include "progress/campaign/level_database.h"
 #include "progress/quests/quest_definition.h"
+#include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
 
@@ -25,6 +26,7 @@ AssetTypes GameAssetTypes() {
     RegisterCampaignAssets(types);
     RegisterQuestAssets(types);
     RegisterThemeAssets(types);
+    RegisterTutorialAssets(types);
     return types;
 }
 
