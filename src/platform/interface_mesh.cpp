@@ -14,6 +14,7 @@ using Item = DrawList::Item;
 constexpr std::array<Vec2, 4> UnitCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr float ShineSlant = 0.4f;
 constexpr float SmallestTile = 8;
+constexpr float SmallestHole = 48;
 
 Vec2 PointIn(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -94,18 +95,39 @@ void InterfaceMesh::End(const Item& item, const InterfaceVertex::Flat& flat) {
     }
 }
 
-void InterfaceMesh::AddBox(const Item& item, const BoxPaint& paint) {
-    if (paint.shadowColor.a > 0) {
-        const Rect shadow = Rect::Around(item.rect.Center() + paint.shadowOffset, item.rect.Size());
-        AddRounded(item, shadow, {.top = paint.shadowColor, .radius = Max(paint.radius, paint.shadowBlur)},
-                   paint.shadowBlur);
+void InterfaceMesh::EndAround(const Item& item, const InterfaceVertex::Flat& flat, const Rect& hole) {
+    if (Min(hole.Width(), hole.Height()) * item.transform.Scale() < SmallestHole) {
+        End(item, flat);
+        return;
     }
-    if (paint.top.a > 0 || paint.bottom.value_or(paint.top).a > 0 || paint.borderWidth > 0) {
-        AddRounded(item, item.rect, paint, 0);
+    constexpr float far = 1e4f;
+    uncut = polygon;
+    for (const Rect& strip : {Rect{{-far, -far}, {far, hole.min.y}}, Rect{{-far, hole.max.y}, {far, far}},
+                              Rect{{-far, hole.min.y}, {hole.min.x, hole.max.y}},
+                              Rect{{hole.max.x, hole.min.y}, {far, hole.max.y}}}) {
+        polygon = uncut;
+        CutToRect(strip, item.transform);
+        End(item, flat);
     }
 }
 
-void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPaint& paint, float softness) {
+void InterfaceMesh::AddBox(const Item& item, const BoxPaint& paint) {
+    const Color bottom = paint.bottom.value_or(paint.top);
+    const float edge = paint.radius / 2 + paint.borderWidth + 2 / item.transform.Scale();
+    const Rect middle{item.rect.min + Vec2{edge, edge}, item.rect.max - Vec2{edge, edge}};
+    if (paint.shadowColor.a > 0) {
+        const bool isOpaque = Min(paint.top.a, bottom.a) * item.tint.a >= 1;
+        AddRounded(item, Rect::Around(item.rect.Center() + paint.shadowOffset, item.rect.Size()),
+                   {.top = paint.shadowColor, .radius = Max(paint.radius, paint.shadowBlur)}, paint.shadowBlur,
+                   isOpaque ? middle : Rect{});
+    }
+    const bool isFilled = Max(paint.top.a, bottom.a) > 0;
+    if (isFilled || paint.borderWidth > 0) {
+        AddRounded(item, item.rect, paint, 0, isFilled ? Rect{} : middle);
+    }
+}
+
+void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPaint& paint, float softness, const Rect& hole) {
     const float scale = item.transform.Scale();
     const Vec2 half = rect.Size() / 2;
     const float radius = Clamp(paint.radius, 0, Min(half.x, half.y));
@@ -129,7 +151,7 @@ void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPain
         flat.sharpness = 0.5f / (fade * scale);
         flat.borderWidth = paint.borderWidth > 0 ? paint.borderWidth * scale : flat.borderWidth;
     }
-    End(item, flat);
+    EndAround(item, flat, hole);
 }
 
 void InterfaceMesh::AddSprite(const Item& item, const Sprite& sprite, const SpritePaint& paint, float restingScale) {

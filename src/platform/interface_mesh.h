@@ -62,8 +62,11 @@ private:
     void Cut(Vec2 point, Vec2 direction);
     void CutToRect(const Rect& rect, const Affine& transform);
     void End(const DrawList::Item& item, const InterfaceVertex::Flat& flat);
+    /// Ends the polygon as the four strips around `hole`, when that saves filling many pixels.
+    void EndAround(const DrawList::Item& item, const InterfaceVertex::Flat& flat, const Rect& hole);
 
-    void AddRounded(const DrawList::Item& item, const Rect& rect, const BoxPaint& paint, float softness);
+    /// Nothing would show inside `hole`.
+    void AddRounded(const DrawList::Item& item, const Rect& rect, const BoxPaint& paint, float softness, const Rect& hole);
     void AddPiece(const DrawList::Item& item, const Rect& whole, const Rect& rect, const Rect& uv,
                   const SpritePaint& paint);
     void AddSlices(const DrawList::Item& item, const Sprite& sprite, const Rect& uv, const SpritePaint& paint);
@@ -72,6 +75,7 @@ private:
     InterfaceAtlas& atlas;
     std::vector<Corner> polygon;
     std::vector<Corner> kept;
+    std::vector<Corner> uncut;
 };
 
 } // namespace orsk
