@@ -7,6 +7,7 @@
 #include "platform/mixer.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
+#include "services/device/links.h"
 #include "services/services.h"
 
 #include <cstdio>
@@ -42,6 +43,7 @@ int Play(const CommandLine& line) {
     }
 
     Services().settings.lockStep = false;
+    Services().Browser().OnOpen.Add(Services(), &Window::OpenInBrowser);
 
     std::string problem;
     const Window::Mode mode = line.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;

@@ -30,6 +30,8 @@ struct Application {
 
     /// True when the window is minimised, false when it is back.
     Event<bool> OnPause;
+    /// True when the window gains the keyboard, false when it loses it.
+    Event<bool> OnFocus;
     /// Raised once, while every object is still alive.
     Event<> OnQuit;
 };

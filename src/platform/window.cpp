@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/text/format.h"
+#include "engine/text/log.h"
 
 #include <SDL.h>
 
@@ -130,7 +131,12 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT: App().quitRequested = true; break;
     case SDL_APP_WILLENTERBACKGROUND: SetMinimized(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetMinimized(false); break;
-    case SDL_WINDOWEVENT: SetMinimized((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0); break;
+    case SDL_WINDOWEVENT:
+        SetMinimized((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            App().OnFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         // Only a text field wants the keyboard's repeat.
@@ -168,6 +174,12 @@ void Window::HandlePointer(const SDL_Event& event) const {
         }
         break;
     default: break;
+    }
+}
+
+void Window::OpenInBrowser(const std::string& link) {
+    if (SDL_OpenURL(link.c_str()) != 0) {
+        Log::Warning("Cannot open {0}: {1}", link, SDL_GetError());
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void PumpEvents();
     void Present();
 
+    static void OpenInBrowser(const std::string& link);
+
 private:
     Window() = default;
 
