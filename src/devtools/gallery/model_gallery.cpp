@@ -97,10 +97,9 @@ private:
             Object& stand = object.AddChild(models[slot]->AssetName(), place * Vec3{1.2f, 0, 1.15f} * cell);
             stand.Translate({0, Max(-models[slot]->GetBounds().min.y, 0), 0});
             AddAnimatedModel(stand, *models[slot]);
-            Log::Info("{0}: {1} triangles", stand.name, models[slot]->GetMesh()->TriangleCount());
         }
-        closeHalfHeight = cell * Max(static_cast<float>(rows) * 0.44f + 0.1f, static_cast<float>(columns) * 0.34f);
-        camera->Aim({0, cell * 0.35f, 0});
+        closeHalfHeight = cell * Max(static_cast<float>(rows) * 0.44f + 0.14f, static_cast<float>(columns) * 0.34f);
+        camera->Aim({0, cell * 0.3f, 0});
     }
 
     std::vector<Page> pages = SortIntoPages();

@@ -3,7 +3,7 @@
 namespace orsk {
 namespace {
 
-constexpr float FootShade = 0.8f;
+constexpr float FootShade = 0.87f;
 /// A piece lower than this is darkened only in proportion.
 constexpr float ShadedHeight = 0.6f;
 
