@@ -8,7 +8,7 @@ using CastTest = ContentTest;
 
 TEST_F(CastTest, EveryCreatureCarriesTheEventsThatDealItsDamage) {
     for (const Model& model : Assets::All<Model>()) {
-        if (!model.Clips() || model.Clips()->States().empty()) {
+        if (!model.IsCreature()) {
             continue;
         }
         SCOPED_TRACE(model.AssetName());

@@ -16,8 +16,7 @@ using Page = std::vector<Ref<const Model>>;
 
 constexpr int ModelsPerSparePage = 24;
 constexpr float GameHalfHeight = 25.3f;
-constexpr std::array Flags{"isIdle",     "isRunning",  "isAttacking", "isAbility1",
-                           "isAbility2", "isStunned", "isDead"};
+constexpr std::array Flags{"isIdle", "isRunning", "isAttacking", "isAbility1", "isAbility2", "isStunned", "isDead"};
 
 /// The cast by kind, and then whatever is left.
 std::vector<Page> SortIntoPages() {
@@ -30,6 +29,8 @@ std::vector<Page> SortIntoPages() {
         {"tower_orb_", "tower_hammer_", "tower_well_"},
         {"tower_dragon_", "tower_shotgun", "build_node", "totem_", "barrel", "powder_", "trap_", "training_"},
         {"castle$"},
+        {"arrow", "fire_arrow", "bolt", "bomb", "ice_bomb", "orb", "rocket", "shell", "magic_bolt", "spirit_bolt",
+         "fireball", "axe$", "hammer", "meteor"},
     };
     std::vector<Page> pages(prefixesByPage.size() + 1);
     for (const Model& model : Assets::All<Model>()) {

@@ -27,6 +27,9 @@ public:
     const SharedMesh& GetMesh() const;
     const Bounds& GetBounds() const { return GetMesh()->bounds; }
 
+    /// The height at which a health bar clears it on screen; creatures are drawn leaning, and so look taller.
+    float OverheadHeight() const { return GetBounds().max.y * (IsCreature() ? 1.35f : 1.05f); }
+
     const std::vector<ModelPart>& Parts() const { return parts; }
     /// An index into `Parts`, or -1.
     int FindPart(int id) const;
@@ -36,6 +39,8 @@ public:
 
     /// Its own, or else those of the `model` that it starts from. Null for one that stands still.
     const ClipSet* Clips() const { return clips; }
+    /// Whether it has clips for an animator to choose between.
+    bool IsCreature() const { return clips && !clips->States().empty(); }
     bool HasClipEvent(std::string_view clipName, std::string_view eventName) const {
         return clips && clips->HasEvent(clipName, eventName);
     }

@@ -2,11 +2,15 @@
 
 #include "engine/animation/animator.h"
 #include "engine/models/model.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 
 namespace orsk {
 namespace {
+
+/// Creatures lean back from a camera that looks down more steeply than this, to show faces and not just helmets.
+constexpr float SteepestViewOfCreature = 32;
 
 using Layers = std::array<Animator::Layer, 3>;
 
@@ -21,6 +25,16 @@ PartMotion MotionOf(int partId, const Layers& layers) {
         }
     }
     return motion;
+}
+
+/// A rotation in the world.
+Quat LeanFromCamera(const Model& model) {
+    const Camera* camera = model.IsCreature() ? Camera::Main() : nullptr;
+    if (!camera) {
+        return {};
+    }
+    const float pitch = Degrees(std::asin(Clamp01(-camera->object.Forward().y)));
+    return Quat::AngleAxis(Max(pitch - SteepestViewOfCreature, 0), camera->object.Right());
 }
 
 } // namespace
@@ -93,6 +107,7 @@ void ModelView::PoseParts(std::span<Pose> poses) const {
         layers[2] = {gesture, (Time::PreciseNow() - gestureStart) / gesture->length, 1};
     }
 
+    const Pose stance{.rotation = object.Rotation().Inverse() * LeanFromCamera(*model) * object.Rotation()};
     for (int index = 0; index < Min(PartCount(), Count(poses)); ++index) {
         const ModelPart& part = model->Parts()[index];
         const PartMotion motion = MotionOf(part.id, layers);
@@ -100,7 +115,7 @@ void ModelView::PoseParts(std::span<Pose> poses) const {
         const Quat aim = joint != joints.end() && joint->object ? joint->object->LocalRotation() : Quat{};
         Pose local{{}, motion.turn == Vec3{} ? aim : aim * Quat::Euler(motion.turn), Vec3::One + motion.grow};
         local.position = part.pivot + aim * (motion.move * part.size) - local.Apply(part.pivot);
-        poses[index] = part.parent < 0 ? local : poses[part.parent] * local;
+        poses[index] = (part.parent < 0 ? stance : poses[part.parent]) * local;
     }
 }
 
