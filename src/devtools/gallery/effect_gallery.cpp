@@ -15,7 +15,7 @@ namespace {
 constexpr int Columns = 6;
 constexpr int Rows = 3;
 constexpr int PerPage = Columns * Rows;
-constexpr Vec2 Cell{14, 19};
+constexpr Vec2 Cell{12.5f, 19};
 constexpr float ReplaySeconds = 2;
 
 /// A band of each land's ground under each row, since an effect has to read against them all.
@@ -60,6 +60,7 @@ class EffectGallery final : public Component {
         for (int index = page * PerPage; index < Min((page + 1) * PerPage, effects.Count()); ++index) {
             const std::string& name = effects[index].AssetName();
             ParticleEffect& effect = AttachEffect(AddStand(name), name);
+            effect.object.SetLocalRotation(Quat::Euler(0, 90, 0));
             if (name.ends_with("Trail")) {
                 movers.emplace_back(effect.object);
             }
@@ -111,7 +112,7 @@ class EffectGallery final : public Component {
 } // namespace
 
 void BuildEffectGallery() {
-    AddCamera({}, 24);
+    AddCamera({}, 21.5f);
     NewObject("Floor").Add<MeshRenderer>(MakeFloor(), Material{.castsShadow = false});
     NewObject("Effects").Add<EffectGallery>();
 }

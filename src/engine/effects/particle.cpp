@@ -116,13 +116,15 @@ void Particle::DrawStamp(WorldList& list, Ink ink, int sortOrder) const {
 void Particle::DrawBolt(WorldList& list, Ink ink, int sortOrder) {
     const float length = emitter.size.most * emitter.stretch * std::abs(frame.scale.x);
     const std::array ends{position, position + heading * length};
-    DrawLightning(list, ends, {.width = width, .glow = ink.glow, .sortOrder = sortOrder}, {ink.color}, length / 9,
+    DrawLightning(list, ends, {.width = width, .glow = ink.glow, .sortOrder = sortOrder}, {ink.color}, Min(length / 8, width * 0.7f),
                   random.Bits() + static_cast<std::uint64_t>(age * 18));
 }
 
 void Particle::DrawSolid(WorldList& list, Color color) {
     const bool shard = emitter.form == Form::Shard;
     const Quat turn = shard ? Quat::FromTo(Vec3::Up, heading) : Quat::AngleAxis(angle + 40, random.OnUnitSphere());
+    // Neighbours of one shade would merge into a lump.
+    color.g *= random.Range(1 - emitter.glow * 0.22f, 1.f);
     // What glows is its own light, and takes less of the sun's.
     const Material material{.tint = color.Shaded(1 - emitter.glow).WithAlpha(1),
                             .emission = color.WithAlpha(emitter.glow),

@@ -133,11 +133,12 @@ void main() {
     float foam = max(smoothstep(0.76, 0.8, shore), smoothstep(0.72, 0.86, lap) * smoothstep(0.2, 0.7, shore) * 0.55);
     color = mix(color, vec3(0.93, 0.98, 1.0), max(foam * 0.85, smoothstep(0.68, 0.74, swell) * 0.45));
 #elif defined(Lava)
-    float swell = Swell(ground.xy * 0.55, seconds * 0.45);
-    float crust = abs(swell) + ground.z * ground.z * 0.5;
-    color = mix(color, vec3(1.0, 0.86, 0.36), smoothstep(0.1, 0.02, crust) * 0.75);
-    color = mix(color, color * vec3(0.84, 0.5, 0.45), smoothstep(0.2, 0.36, crust));
-    color = mix(color, vec3(0.33, 0.13, 0.11), smoothstep(0.54, 0.6, crust) * 0.85);
+    float heat = Swell(ground.xy * 0.2, seconds * 0.4) + Swell(ground.yx * 0.57, seconds * 0.6) * 0.3;
+    heat -= ground.z * ground.z * 0.8;
+    color = mix(color, vec3(1.0, 0.7, 0.22), smoothstep(-0.1, 0.6, heat) * 0.7);
+    color = mix(color, vec3(1.0, 0.88, 0.45), smoothstep(0.56, 0.6, heat) * 0.5);
+    color *= mix(vec3(1.0), vec3(0.9, 0.68, 0.65), smoothstep(-0.22, -0.27, heat));
+    color = mix(color, vec3(0.5, 0.16, 0.11), smoothstep(-0.68, -0.72, heat) * 0.75);
 #elif defined(Arrows)
     float aside = abs(ground.w * 2.0 - 1.0);
     float along = fract(ground.z + aside * 0.35 - seconds * 1.2);

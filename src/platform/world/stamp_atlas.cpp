@@ -66,16 +66,16 @@ Texel Splat(Vec2 p) {
 
 float Target(Vec2 p) {
     const Vec2 arm = Fold(p, 4);
-    return Max(Min(Band(p.Length(), 0.76f, 0.055f), arm.x - 0.17f), Stroke(arm, {0, 0.52f}, {0, 0.92f}, 0.06f));
+    return Max(Min(Band(p.Length(), 0.76f, 0.075f), arm.x - 0.17f), Stroke(arm, {0, 0.52f}, {0, 0.9f}, 0.08f));
 }
 
 float Runes(Vec2 p) {
     const Vec2 sign = Fold(p, 8);
     const Vec2 point = Fold(p, 6);
-    const float circles = Max(Band(p.Length(), 0.95f, 0.028f), Band(p.Length(), 0.62f, 0.016f));
-    const float fork = Max(Stroke(sign, {0, 0.7f}, {0, 0.86f}, 0.02f), Stroke(sign, {0, 0.77f}, {0.08f, 0.85f}, 0.02f));
+    const float circles = Max(Band(p.Length(), 0.94f, 0.04f), Band(p.Length(), 0.62f, 0.024f));
+    const float fork = Max(Stroke(sign, {0, 0.7f}, {0, 0.86f}, 0.028f), Stroke(sign, {0, 0.77f}, {0.08f, 0.85f}, 0.028f));
     return Max(Max(circles, fork),
-               Max(Ball(sign, {0.3f, 0.72f}, 0.035f), Stroke(point, {0, 0.6f}, {0.18f, 0.3f}, 0.016f)));
+               Max(Ball(sign, {0.3f, 0.72f}, 0.035f), Stroke(point, {0, 0.6f}, {0.18f, 0.3f}, 0.024f)));
 }
 
 Texel Sample(Stamp stamp, Vec2 p) {
