@@ -4,6 +4,7 @@
 #include "engine/effects/lines.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/input/input.h"
+#include "engine/models/model_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -63,6 +64,8 @@ class EffectGallery final : public Component {
             effect.object.SetLocalRotation(Quat::Euler(0, 90, 0));
             if (name.ends_with("Trail")) {
                 movers.emplace_back(effect.object);
+            } else if (effect.IsLooping() && name != "FlameJet") {
+                AddModel(effect.object.AddChild("Figure"), "grunt").object.Rotate({0, 60, 0});
             }
         }
         if (object.ChildCount() == 0) {

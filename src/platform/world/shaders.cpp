@@ -70,10 +70,14 @@ void main() {
     float foot = 1.0 - 0.16 * (1.0 - abs(facing.y)) * smoothstep(1.2, 0.0, abs(world.y));
     vec3 dim = shade.rgb * (0.88 + 0.08 * facing.y + 0.14 * dot(facing, toViewer.xyz) - 0.05 * facing.x);
     float sunny = pow(clamp(dot(facing, toSun.xyz) / max(toSun.y, 0.3), 0.0, 1.25), 0.72);
-    vec3 glow = emission.rgb * emission.a;
+    // Upright faces that look at the viewer, which are what a player reads of a figure, get light bounced off the ground.
+    float bounce = max(dot(facing.xz, toViewer.xz), 0.0) * (1.0 - abs(facing.y)) * (1.0 - min(sunny, 1.0) * 0.6);
+    vec3 glow = emission.rgb * emission.a + color * sun.rgb * (0.27 * bounce * (1.0 - own));
+    vec3 haze = shade.rgb * vec3(0.0, 0.02, 0.075) * (1.0 - own);
     inSun = vec4(color * mix(mix(dim, sun.rgb, sunny) * foot, vec3(1.0), own) + glow, paint.a * tint.a);
+    inSun.rgb += haze * max(1.0 - sunny, 0.0);
 #if TAPS > 0
-    inShade = color * mix(dim * foot, vec3(1.0), own) + glow;
+    inShade = color * mix(dim * foot, vec3(1.0), own) + glow + haze;
     vec3 lifted = (facing * (0.9 + 0.5 * float(TAPS)) + toSun.xyz) * toSun.w;
     inMap = (worldToSun * (world + vec4(lifted, 0.0))).xyz * 0.5 + 0.5;
 #endif

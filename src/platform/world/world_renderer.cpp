@@ -69,9 +69,9 @@ void WorldRenderer::AddSpotShadows() {
     for (const WorldList::MeshItem& item : list.meshes) {
         const Bounds box = PlaceBounds((*item.mesh)->bounds, item.pose);
         if (const float width = (box.Size().x + box.Size().z) / 2; item.material.castsShadow && width < WidestSpot) {
-            const float radius = width * 0.62f;
+            const float radius = width * 0.75f;
             list.AddStamp(Stamp::Soft, box.Center().WithY(WorldList::GroundLift), Vec3::Right * radius,
-                          Vec3::Forward * radius, {Color::Hex(0x101838, 0.6f * item.material.opacity)},
+                          Vec3::Forward * radius, {Color::Hex(0x101838, 0.7f * item.material.opacity)},
                           WorldList::GroundOrder - 1);
         }
     }
