@@ -18,6 +18,7 @@ constexpr int Rows = 3;
 constexpr int PerPage = Columns * Rows;
 constexpr Vec2 Cell{12.5f, 19};
 constexpr float ReplaySeconds = 2;
+constexpr std::string_view Figure = "enemy_plain";
 
 /// A band of each land's ground under each row, since an effect has to read against them all.
 SharedMesh MakeFloor() {
@@ -65,16 +66,17 @@ class EffectGallery final : public Component {
             if (name.ends_with("Trail")) {
                 movers.emplace_back(effect.object);
             } else if (effect.IsLooping() && name != "FlameJet") {
-                AddModel(effect.object.AddChild("Figure"), "grunt").object.Rotate({0, 60, 0});
+                AddModel(effect.object.AddChild("Figure"), Figure).object.Rotate({0, 60, 0});
             }
         }
         if (object.ChildCount() == 0) {
             ShowLinesAndMarks();
+            ShowMaterials();
         }
     }
 
     void ShowLinesAndMarks() {
-        for (int row = 0; row < Rows; ++row) {
+        for (int row = 0; row < Rows - 1; ++row) {
             AddStand("Range").Add<GroundMark>(6, Color::Hex(0x8FDCFF));
             GroundMark& target = AddStand("Target").Add<GroundMark>(5, Color::Hex(0xFF5A3C));
             target.stamp = Stamp::Target;
@@ -88,6 +90,18 @@ class EffectGallery final : public Component {
             movers.emplace_back(
                 AddStand("Trail").AddChild("Mover").Add<MotionTrail>(Color::Hex(0xFFB040), 0.8f, 0.4f).object);
         }
+    }
+
+    void ShowMaterials() {
+        const std::array<Vec3, 3> way{{{-5, 0, -3}, {0, 0, 0}, {5, 0, 0}}};
+        AddStand("Arrows").Add<MeshRenderer>(Share(MakeArrowStrip(way, 2.2f, 2.5f)),
+                                             Material{Surface::Arrows, Color::Hex(0xFF5A3C)});
+        AddModel(AddStand("Unlit"), Figure).material.surface = Surface::Unlit;
+        AddModel(AddStand("Additive"), Figure).material.surface = Surface::Additive;
+        AddModel(AddStand("Faded"), Figure).material.opacity = 0.5f;
+        AddModel(AddStand("Coated"), Figure).material.coat = Color::Hex(0x90D8FC, 0.7f);
+        ModelView& struck = AddModel(AddStand("Flash"), Figure);
+        struck.Every(0.5f, [&struck] { struck.Flash(); });
     }
 
     Polyline& AddLine(const std::string& name, Color color) {

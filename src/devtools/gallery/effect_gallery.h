@@ -2,7 +2,7 @@
 
 namespace orsk::dev {
 
-/// Shows every effect a page at a time, then the lines and ground marks. A tap or the right arrow turns the page.
+/// Shows every effect a page at a time, then lines, marks and materials. A tap or the right arrow turns the page.
 void BuildEffectGallery();
 
 } // namespace orsk::dev

@@ -26,7 +26,7 @@ public:
     /// In degrees a real second.
     float spin = 0;
     /// From 0, paint, to 1, light.
-    float glow = 0.15f;
+    float glow = 0;
     int sortOrder = 0;
 
     void Draw(WorldList& list) const override;

@@ -30,7 +30,7 @@ void Polyline::Draw(WorldList& list) const {
 }
 
 MotionTrail::MotionTrail(Color color, float width, float seconds)
-    : lifetime(seconds), style{.width = width, .taper = 0.15f, .glow = 0.3f}, colors{color, color.WithAlpha(0)} {}
+    : lifetime(seconds), style{.width = width, .taper = 0.15f, .glow = 0.1f}, colors{color, color.WithAlpha(0)} {}
 
 void MotionTrail::LateUpdate() {
     const double now = Time::PreciseNow();

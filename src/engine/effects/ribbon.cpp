@@ -56,4 +56,21 @@ void DrawLightning(WorldList& list, std::span<const Vec3> points, const RibbonSt
     }
 }
 
+Mesh MakeArrowStrip(std::span<const Vec3> points, float width, float spacing) {
+    const int last = Count(points) - 1;
+    const auto edge = [&](int i, float side) {
+        const Vec3 right = Cross(Vec3::Up, points[Min(i + 1, last)] - points[Max(i - 1, 0)]).Normalized();
+        return points[i] + right * (side * width / 2) + Vec3::Up * WorldList::GroundLift;
+    };
+    Mesh mesh;
+    float from = 0;
+    for (int i = 0; i < last; ++i) {
+        const float to = from + Distance(points[i], points[i + 1]) / spacing;
+        mesh.AddTriangle(edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), {{}, from, 0}, {{}, to, 0}, {{}, to, 1});
+        mesh.AddTriangle(edge(i, -1), edge(i + 1, 1), edge(i, 1), {{}, from, 0}, {{}, to, 1}, {{}, from, 1});
+        from = to;
+    }
+    return mesh;
+}
+
 } // namespace orsk

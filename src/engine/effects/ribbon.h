@@ -10,9 +10,9 @@ struct RibbonStyle {
     /// The width at the last point, as a share of that at the first.
     float taper = 1;
     /// From 0, paint, to 1, light.
-    float glow = 0.5f;
+    float glow = 0.15f;
     /// The width of a white-hot middle, as a share of the whole.
-    float core = 0.4f;
+    float core = 0.34f;
     /// `Beam` has soft edges and `Solid` hard ones.
     Stamp stamp = Stamp::Beam;
     /// It lies level, where otherwise it faces the viewer.
@@ -27,5 +27,8 @@ void DrawRibbon(WorldList& list, std::span<const Vec3> points, const RibbonStyle
 /// The same, with each stretch broken into a zigzag that strays by up to `jag`.
 void DrawLightning(WorldList& list, std::span<const Vec3> points, const RibbonStyle& style,
                    const std::vector<Color>& colors, float jag, std::uint64_t seed);
+
+/// A level strip along the points, to be drawn with `Surface::Arrows`: the way that a wave will take.
+Mesh MakeArrowStrip(std::span<const Vec3> points, float width, float spacing);
 
 } // namespace orsk

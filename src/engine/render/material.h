@@ -15,8 +15,8 @@ enum class Surface {
     Lava,
     /// Adds its light to what is behind it.
     Additive,
-    /// Chevrons that run along a strip. A vertex's `emissive` is its distance along the strip, counted in chevrons,
-    /// and its `part` is the side that it is on, 0 or 1.
+    /// Chevrons that run along a strip that `MakeArrowStrip` made. A vertex's `emissive` is its distance along the
+    /// strip, counted in chevrons, and its `part` is the side that it is on, 0 or 1.
     Arrows,
 };
 
