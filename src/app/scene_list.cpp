@@ -4,6 +4,7 @@
 #include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"
 #include "devtools/gallery/model_gallery.h"
+#include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace orsk {
@@ -17,6 +18,7 @@ void AddDeveloperScenes() {
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
     Scenes::Add("IconGallery", dev::BuildIconGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
+    Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
 }
 
