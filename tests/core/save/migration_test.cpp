@@ -97,7 +97,7 @@ TEST_F(MigrationTest, SpellsBecomeInstancesThatHaveStats) {
     EXPECT_EQ(Owned(save.spellInstances, "Hailstorm")->BaseStats.ValueOr(StatType::Damage), 31.5f);
     EXPECT_EQ(save.dailyQuestCompletedCount, 4) << "earlier steps do not run";
     EXPECT_EQ(save.equippedTowerInstanceIDs.size(), 3U);
-    EXPECT_GT(meteor.BaseStats.ValueOr(StatType::Damage), 0);
+    EXPECT_EQ(meteor.BaseStats, MetaSaveManager::Instance()->abilityDatabase->Get("Meteor")->GetInitializationStats());
 }
 
 TEST_F(MigrationTest, TheDailyRewardLeavesThePreferencesOnlyOnceItIsInTheFile) {
