@@ -5,6 +5,7 @@
 #include "devtools/gallery/land_gallery.h"
 #include "devtools/gallery/model_gallery.h"
 #include "devtools/legacy_currency/legacy_currency_scene.h"
+#include "devtools/gallery/widget_gallery.h"
 #include "engine/scene/scenes.h"
 
 namespace orsk {
@@ -20,6 +21,7 @@ void AddDeveloperScenes() {
     Scenes::Add("LandGallery", dev::BuildLandGallery);
     Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
+    Scenes::Add("WidgetGallery", dev::BuildWidgetGallery);
 }
 
 } // namespace orsk

@@ -25,6 +25,13 @@ float Aligned(const Rect& area, Direction axis, float length, Vec2 align) {
     return Along(area.min, axis) + (Along(area.Size(), axis) - length) * Along(align, axis);
 }
 
+void ReportIfCutOff(const Widget& widget) {
+    const Object* parent = widget.object.Parent();
+    if (parent && !widget.Parent() && !widget.SortOrder() && widget.IsActive() && parent->GetInParents<Widget>()) {
+        Log::Error("[Interface] '{0}' is never shown, as its parent has no widget.", widget.object.Path());
+    }
+}
+
 float Span(int count, float length, float gap) { return float(count) * length + float(Max(count - 1, 0)) * gap; }
 
 } // namespace
@@ -55,6 +62,7 @@ void LayoutSolver::Step() {
         if (widget) {
             Settle(*widget);
             widget->queued = false;
+            ReportIfCutOff(*widget);
         }
     }
     changed.clear();
@@ -286,7 +294,9 @@ void LayoutSolver::ArrangeAlong(const Widget& parent, Direction axis, const Rect
         }
         return Preferred(child, axis) * (child.Yields() && Along(child.wantedSize, axis) < 0 ? kept : 1);
     };
-    const auto gapAfter = [&](Widget& child) { return Preferred(child, axis) > 0 || FlexOf(child, axis) > 0 ? gap : 0; };
+    const auto gapAfter = [&](Widget& child) {
+        return Preferred(child, axis) > 0 || FlexOf(child, axis) > 0 ? gap : 0;
+    };
 
     float total = -gap;
     for (Widget& child : children) {
@@ -336,7 +346,11 @@ void LayoutSolver::ArrangeGrid(const Widget& parent, Direction axis, const Rect&
     const Layout& layout = parent.layout;
     const Snapshot<Widget> children = ContentOf(parent);
     const GridShape shape = ShapeOf(parent, children, axis, area.Width());
-    const float gap = Along(layout.spacing, axis);
+    float gap = Along(layout.spacing, axis);
+    if (axis == Direction::Horizontal && layout.columns <= 0 && !layout.centerRows && layout.align.x == 0.5f) {
+        // The room that is too little for one more column is shared out, so that it is not all at the sides.
+        gap += Max(area.Width() - Span(shape.count, shape.cell, gap), 0) / float(shape.count + 1);
+    }
     for (int i = 0; i < children.Count(); ++i) {
         const int row = i / shape.columns;
         int count = shape.count;

@@ -33,11 +33,11 @@ Group& AddHeader(Object& page) {
 
 Dialog::Dialog(std::string_view titleText, Vec2 frameSize)
     : backdrop(AddBackdrop(object)), frame(AddPanel(object, "Frame").Sized(frameSize.x, frameSize.y)),
-      ribbon(AddRibbon(frame, "Ribbon", titleText).CenteredAt(Anchor::Top, {0, -8})), title(ribbon.label),
+      ribbon(AddRibbon(frame, "Ribbon", titleText).CenteredAt(Anchor::Top, {0, -4})), title(ribbon.label),
       body(AddColumn(frame, "Body").Fill()), footer(AddRow(frame, "Footer").FillWidth()), close(AddCloseButton(frame)) {
     const Theme& theme = Theme::Get();
     const float rim = frame.GetLayout().padding.low.x + theme.smallGap;
-    frame.Gap(theme.padding).Padding({rim, rim + theme.largeGap, rim, rim - theme.smallGap});
+    frame.Gap(theme.padding).Padding({rim, rim + theme.largeGap, rim, rim});
     ribbon.AtMost(Max(frameSize.x - theme.buttonHeight * 3, theme.dialogWidth * 0.45f));
     footer.Gap(theme.largeGap);
     close.Does(*this, &Dialog::Close);
@@ -53,7 +53,8 @@ void Dialog::Enabled() {
 }
 
 Dialog& AddDialog(Object& parent, std::string name, std::string_view title, float width, float height) {
-    return AddWidget<Dialog>(parent, std::move(name), title, Vec2{width > 0 ? width : Theme::Get().dialogWidth, height});
+    return AddWidget<Dialog>(parent, std::move(name), title,
+                             Vec2{width > 0 ? width : Theme::Get().dialogWidth, height});
 }
 
 Page::Page(std::string_view titleText)

@@ -62,7 +62,7 @@ ScrollList& AddScrollRow(Object& parent, std::string name, std::string_view empt
 ScrollList& AddScrollGrid(Object& parent, std::string name, std::string_view emptyText, Vec2 cell) {
     const Theme& theme = Theme::Get();
     auto& list = AddWidget<ScrollList>(parent, std::move(name), Direction::Vertical, emptyText);
-    list.content.Grid(cell == Vec2{} ? Vec2{theme.tileSize, theme.tileSize} : cell, theme.gap);
+    list.content.Grid(cell == Vec2{} ? Vec2{theme.tileSize, theme.tileSize} : cell, theme.gap * 0.8f);
     return list;
 }
 

@@ -40,7 +40,8 @@ ToneButton& AddPlusButton(Object& parent, std::string name) {
     return AddSignButton(parent, std::move(name), Sign::Plus, Tone::Confirm).Sized(Theme::Get().iconSize * 1.15f);
 }
 
-ProgressBar::ProgressBar(Color colour) : label(AddLabel(object, "Text", {}, TextStyle::Small).Cover()), fillColor(colour) {
+ProgressBar::ProgressBar(Color colour)
+    : label(AddLabel(object, "Text", {}, TextStyle::Small).Cover()), fillColor(colour) {
     FillWidth().Height(Theme::Get().barHeight).AtLeast(Theme::Get().barHeight * 3);
 }
 
@@ -82,16 +83,17 @@ Stars& AddStars(Object& parent, std::string name, int total, float starSize) {
 }
 
 RedDot::RedDot() : label(AddLabel(object, "Count", "!", TextStyle::Small)) {
-    AtLeast(44, 44).Padding({12, 0}).CenteredAt(Anchor::TopRight, {-10, -10}).PassingTaps();
+    AtLeast(48, 48).Padding({12, 0}).At(Anchor::TopRight, {6, 14}).PassingTaps();
 }
 
 void RedDot::Draw(DrawList& list) const {
     const float swell = 1 + 0.07f * std::sin(Time::RealNow() * 5);
-    list.transform = list.transform * Affine::Place({}, 0, {swell, swell});
+    list.transform = list.transform * Affine::Place(DrawnRect().Center() * (1 - swell), 0, {swell, swell});
     const Color red = Theme::Get().Of(Tone::Danger);
     const float radius = DrawnRect().Height();
-    list.AddBox(PaintOutline(list, DrawnRect(), radius, 3),
-                {.top = Lit(red, 0.15f), .bottom = red, .radius = radius, .borderWidth = 3, .borderColor = Color::White});
+    list.AddBox(
+        PaintOutline(list, DrawnRect(), radius, 3),
+        {.top = Lit(red, 0.15f), .bottom = red, .radius = radius, .borderWidth = 3, .borderColor = Color::White});
 }
 
 RedDot& AddRedDot(Object& parent, std::string name) { return AddWidget<RedDot>(parent, std::move(name)); }

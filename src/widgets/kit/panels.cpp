@@ -59,16 +59,14 @@ class Wall final : public Box {
                 const float light = 0.022f + 0.009f * float((row * 7 + column * column * 3) % 4);
                 const Color stone = theme.Of(Tone::Premium);
                 list.AddBox(Inset({corner, corner + Stone}, 4), {.top = Lit(stone, 0.4f).WithAlpha(light * 1.3f),
-                                                                .bottom = stone.WithAlpha(light * 0.7f),
-                                                                .radius = 14});
+                                                                 .bottom = stone.WithAlpha(light * 0.7f),
+                                                                 .radius = 14});
             }
         }
     }
 };
 
-Box& Padded(Box& box, float extra = 0) {
-    return box.Column(Theme::Get().gap).Padding(Theme::Get().padding + extra);
-}
+Box& Padded(Box& box, float extra = 0) { return box.Column(Theme::Get().gap).Padding(Theme::Get().padding + extra); }
 
 /// One end of a ribbon, to the right of the origin: two slanted halves that leave a notch.
 void PaintTail(DrawList& list, Vec2 size, Color color) {
@@ -149,9 +147,10 @@ Box& AddBackdrop(Object& parent, std::string name) {
 
 Box& AddWall(Object& parent, std::string name) { return AddWidget<Wall>(parent, std::move(name)).Bleed(); }
 
-Ribbon::Ribbon(std::string_view text, Tone colour) : label(AddLabel(object, "Title", text, TextStyle::Title)), tone(colour) {
+Ribbon::Ribbon(std::string_view text, Tone colour)
+    : label(AddLabel(object, "Title", text, TextStyle::Title)), tone(colour) {
     const Theme& theme = Theme::Get();
-    Padding({theme.largeGap * 1.5f, 8, theme.largeGap * 1.5f, 14}).AtLeast(theme.dialogWidth * 0.45f, 64);
+    Padding({theme.largeGap * 1.5f, 16, theme.largeGap * 1.5f, 20}).AtLeast(theme.dialogWidth * 0.45f, 64);
 }
 
 void Ribbon::Draw(DrawList& list) const {

@@ -43,16 +43,15 @@ void RarityFrame::Draw(DrawList& list) const {
     // The light behind the picture, which on a tall card is in its upper part.
     const Vec2 glow{field.Center().x, Max(field.Center().y, field.max.y - side * 0.56f)};
     const Color light = Lit(color, 0.3f);
-    list.AddBox(Rect::Around(glow, Vec2{side, side} * 0.5f), {.top = light.WithAlpha(0),
-                                                              .radius = side,
-                                                              .shadowColor = light.WithAlpha(0.6f),
-                                                              .shadowBlur = side * 0.17f});
+    list.AddBox(
+        Rect::Around(glow, Vec2{side, side} * 0.5f),
+        {.top = light.WithAlpha(0), .radius = side, .shadowColor = light.WithAlpha(0.6f), .shadowBlur = side * 0.17f});
 }
 
 ItemTile::ItemTile(Picture picture)
-    : icon(AddImage(object, "Icon", picture.sprite).Between({0.12f, 0.14f}, {0.88f, 0.9f})),
-      amount(AddLabel(object, "Amount").Between({0.07f, 0.04f}, {0.93f, 0.32f})),
-      corner(AddLabel(object, "Corner", {}, TextStyle::Small).AlignLeft().Between({0.09f, 0.72f}, {0.93f, 0.95f})) {}
+    : icon(AddImage(object, "Icon", picture.sprite).Between({0.14f, 0.17f}, {0.86f, 0.89f})),
+      amount(AddLabel(object, "Amount").Between({0.07f, 0.06f}, {0.93f, 0.33f})),
+      corner(AddLabel(object, "Corner", {}, TextStyle::Small).AlignLeft().Between({0.1f, 0.7f}, {0.93f, 0.93f})) {}
 
 ItemTile& ItemTile::Set(Picture picture, std::string_view amountText) {
     icon.SetSprite(picture.sprite);
@@ -61,10 +60,12 @@ ItemTile& ItemTile::Set(Picture picture, std::string_view amountText) {
 }
 
 CardFace::CardFace()
-    : title(AddLabel(object, "Title", {}, TextStyle::Strong).Wrapping().FillWidth().AtLeast(0, 56).AtMost(Infinity, 96)),
+    : title(
+          AddLabel(object, "Title", {}, TextStyle::Strong).Wrapping().FillWidth().AtLeast(0, 56).AtMost(Infinity, 96)),
       picture(AddImage(object, "Picture").FillWidth().Flex(1.35f)), sheet(AddParchment(object, "Sheet").Fill()),
       description(AddParagraph(sheet, "Description", {}, TextStyle::Ink).Fill()), footer(AddRow(object, "Footer")) {
     const Theme& theme = Theme::Get();
+    description.FontSize(theme.Of(TextStyle::Body).size);
     sheet.Padding({theme.gap * 0.8f, theme.smallGap});
     Sized(theme.cardSize.x, theme.cardSize.y).Column(theme.smallGap).Padding(theme.padding + 2);
 }
@@ -83,7 +84,9 @@ LockOverlay::LockOverlay(std::string_view reason)
     Cover().Column(4).Padding(Theme::Get().smallGap).Blocking(false);
 }
 
-RarityFrame& AddRarityFrame(Object& parent, std::string name) { return AddWidget<RarityFrame>(parent, std::move(name)); }
+RarityFrame& AddRarityFrame(Object& parent, std::string name) {
+    return AddWidget<RarityFrame>(parent, std::move(name));
+}
 
 ItemTile& AddItemTile(Object& parent, std::string name, Picture picture) {
     return AddWidget<ItemTile>(parent, std::move(name), picture);
