@@ -12,7 +12,9 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
 
 namespace orsk {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(MetaSaveManagerTest, ANewPlayerHasTheStartingHeroSelectedAndTheStartingSp
 TEST_F(MetaSaveManagerTest, ASaveOfTheFirstReleaseStillOpens) {
     // Guards the password, the key derivation and the file's layout: a change to any would wipe every player.
     const std::string hex = "894f52534b3162df67c2a317165e2902344da7c117626f20445ce67571d74e201da97debfff5c0"
-"63ff49ae5d7359a081ef38095039108ff5875539ab70176230d9dc43afbe3d24b9162eb81523";
+                            "63ff49ae5d7359a081ef38095039108ff5875539ab70176230d9dc43afbe3d24b9162eb81523";
     std::string bytes;
     for (std::size_t index = 0; index < hex.size(); index += 2) {
         bytes += static_cast<char>(std::stoi(hex.substr(index, 2), nullptr, 16));
@@ -154,6 +156,36 @@ TEST_F(MetaSaveManagerTest, ABadSaveThatCannotBeMovedAsideIsNeverWrittenOver) {
     App().dataDir = dataDir;
 }
 
+TEST_F(MetaSaveManagerTest, AGameKilledWhileSavingKeepsEverySaveThatReturned) {
+    for (int round = 1; round <= 10; ++round) {
+        const int before = PlayerSave().pityCounter;
+        QuitWithProgress();
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            MetaSaveManager::EnsureLoaded();
+            do {
+                ++PlayerSave().pityCounter;
+            } while (SaveProgress() && write(pipeEnds[1], "s", 1) == 1);
+            _exit(1);
+        }
+        close(pipeEnds[1]);
+        int saves = 0;
+        for (char mark = 0; read(pipeEnds[0], &mark, 1) == 1;) {
+            if (++saves == round) {
+                kill(game, SIGKILL);
+            }
+        }
+        close(pipeEnds[0]);
+        waitpid(game, nullptr, 0);
+
+        MetaSaveManager::EnsureLoaded();
+        EXPECT_GE(PlayerSave().pityCounter, before + Max(saves, round));
+    }
+    EXPECT_FALSE(WasLogged("Encrypted load failed"));
+}
+
 TEST_F(MetaSaveManagerTest, AFailedWriteKeepsTheEarlierSaveAndPlayGoesOn) {
     AllowError("The save was not written");
     const std::string before = *ReadFile(file);
@@ -216,7 +248,8 @@ TEST_F(MetaSaveManagerTest, LeavingSchedulesAnInvitationBackAndReturningCancelsI
 }
 
 TEST_F(MetaSaveManagerTest, ExperienceCrossesLevelsInOrderAndSaturates) {
-    for (const auto& [level, needed] : {std::pair{1, 100}, {4, 173}, {6, 249}, {15, 1284}, {30, 19781}, {99, INT_MAX}}) {
+    for (const auto& [level, needed] :
+         {std::pair{1, 100}, {4, 173}, {6, 249}, {15, 1284}, {30, 19781}, {99, INT_MAX}}) {
         EXPECT_EQ(MetaSaveManager::GetXPThresholdForLevel(level), needed);
     }
     std::string heard;
