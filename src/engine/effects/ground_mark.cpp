@@ -34,7 +34,7 @@ void GroundMark::DrawArc(WorldList& list, Vec2 radii, Vec2 alphas, float from, f
     const Ink inner{color.WithAlpha(color.a * Clamp01(alphas.x)), glow};
     const Ink outer{color.WithAlpha(color.a * Clamp01(alphas.y)), glow};
     const Vec3 center = Center();
-    const int steps = Max(CeilToInt((to - from) / 6), 1);
+    const int steps = Max(CeilToInt((to - from) / (list.quality == 0 ? 10.f : 5.f)), 1);
     const auto spoke = [&](int step) {
         const float bearing = Radians(Lerp(from, to, float(step) / float(steps)));
         return Vec3{std::sin(bearing), 0, std::cos(bearing)};

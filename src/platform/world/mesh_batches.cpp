@@ -8,6 +8,8 @@ namespace {
 
 /// The vertex shader relies on this number.
 constexpr int MatricesPerRow = 256;
+/// A lone, rigid mesh larger than this is landscape, much of which lies outside the view.
+constexpr int WorthCulling = 1500;
 
 bool IsSeeThrough(const Material& material) {
     return material.opacity * material.tint.a < 1 || material.surface == Surface::Additive ||
@@ -90,17 +92,34 @@ void MeshBatches::UploadMatrices() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, MatricesPerRow * 3, rows, GL_RGBA, GL_FLOAT, matrices.data());
 }
 
-void MeshBatches::Draw(const Batch& batch, int count, DrawStats& stats) {
+void MeshBatches::DrawCasters(const Batch& batch, DrawStats& stats) {
     cache.Bind(*batch.mesh);
+    DrawBound(batch.first, batch.casters, (*batch.mesh)->TriangleCount(), stats);
+}
+
+void MeshBatches::DrawInView(const Batch& batch, const WorldList& list, DrawStats& stats) {
+    const WorldList::MeshItem& item = *order[batch.first];
+    int triangles = (*batch.mesh)->TriangleCount();
+    if (batch.count == 1 && !item.poser && triangles > WorthCulling) {
+        triangles = cache.BindVisible(*batch.mesh, item.pose.RelativeTo(list.view), list.halfSize);
+    } else {
+        cache.Bind(*batch.mesh);
+    }
+    DrawBound(batch.first, batch.count, triangles, stats);
+}
+
+void MeshBatches::DrawBound(int firstInstance, int count, int triangles, DrawStats& stats) const {
+    if (count == 0 || triangles == 0) {
+        return;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     GLuint input = MeshCache::FirstFreeInput;
-    std::size_t offset = batch.first * sizeof(Instance);
+    std::size_t offset = firstInstance * sizeof(Instance);
     for (const int floats : {4, 4, 4, 2}) {
         gl::Attribute(input, floats, GL_FLOAT, sizeof(Instance), offset);
         glVertexAttribDivisor(input++, 1);
         offset += floats * sizeof(float);
     }
-    const int triangles = (*batch.mesh)->TriangleCount();
     glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, count);
     stats.Count(triangles * count);
 }

@@ -24,8 +24,9 @@ public:
     void Prepare(const WorldList& list);
     /// The solid ones, then the see-through ones in their order.
     const std::vector<Batch>& All() const { return batches; }
-    /// Draws the first `count` instances with the program in use.
-    void Draw(const Batch& batch, int count, DrawStats& stats);
+    // These draw with the program in use.
+    void DrawCasters(const Batch& batch, DrawStats& stats);
+    void DrawInView(const Batch& batch, const WorldList& list, DrawStats& stats);
 
 private:
     struct Instance {
@@ -42,6 +43,7 @@ private:
     void AddInstance(const WorldList::MeshItem& item);
     void AddMatrix(const Pose& outer, const Pose& inner);
     void UploadMatrices();
+    void DrawBound(int firstInstance, int count, int triangles, DrawStats& stats) const;
 
     MeshCache cache;
     gl::Buffer instanceBuffer;

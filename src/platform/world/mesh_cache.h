@@ -15,6 +15,9 @@ public:
 
     /// Binds the mesh's vertex array, with its 32-bit indices.
     void Bind(const SharedMesh& mesh);
+    /// The same, with only the triangles that reach into the view; it returns their number. `inView` is the mesh's pose
+    /// as the camera sees it. They are chosen anew only when something has moved.
+    int BindVisible(const SharedMesh& mesh, const Pose& inView, Vec2 viewHalfSize);
     void DropUnused();
 
 private:
@@ -23,9 +26,15 @@ private:
         gl::VertexArray layout;
         gl::Buffer vertices;
         gl::Buffer indices;
+        std::vector<GLuint> allIndices;
+        gl::Buffer visibleIndices;
+        int visibleTriangles = 0;
+        Pose inView;
+        Vec2 viewHalfSize;
     };
 
     std::unordered_map<const Mesh*, Entry> entries;
+    std::vector<GLuint> chosen;
 };
 
 } // namespace orsk

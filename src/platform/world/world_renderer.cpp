@@ -69,9 +69,9 @@ void WorldRenderer::AddSpotShadows() {
     for (const WorldList::MeshItem& item : list.meshes) {
         const Bounds box = PlaceBounds((*item.mesh)->bounds, item.pose);
         if (const float width = (box.Size().x + box.Size().z) / 2; item.material.castsShadow && width < WidestSpot) {
-            const float radius = width * 0.75f;
+            const float radius = width * 0.64f;
             list.AddStamp(Stamp::Soft, box.Center().WithY(WorldList::GroundLift), Vec3::Right * radius,
-                          Vec3::Forward * radius, {Color::Hex(0x101838, 0.7f * item.material.opacity)},
+                          Vec3::Forward * radius, {Color::Hex(0x101838, 0.55f * item.material.opacity)},
                           WorldList::GroundOrder - 1);
         }
     }
@@ -92,9 +92,7 @@ void WorldRenderer::DrawShadows(int size, DrawStats& stats) {
     shadowMap.Begin(size);
     UseMeshProgram("Depth", 0);
     for (const MeshBatches::Batch& batch : meshes.All()) {
-        if (batch.casters > 0) {
-            meshes.Draw(batch, batch.casters, stats);
-        }
+        meshes.DrawCasters(batch, stats);
     }
 }
 
@@ -106,7 +104,7 @@ void WorldRenderer::DrawMeshes(bool seeThrough, int shadowTaps, DrawStats& stats
             // A faded figure still hides its own far side.
             glDepthMask(lit || !seeThrough);
             UseMeshProgram(EnumName(batch.surface), lit ? shadowTaps : 0);
-            meshes.Draw(batch, batch.count, stats);
+            meshes.DrawInView(batch, list, stats);
         }
     }
 }
