@@ -8,8 +8,8 @@ namespace {
 
 /// How far a finger may slip, in canvas units, and still have tapped.
 constexpr float DragThreshold = 18;
-
-Widget* TopmostAt(Vec2 pixels) { return WidgetWalk::HitsAt(pixels).First(); }
+/// A control that is drawn smaller still takes the taps in a square of this side that nothing else listens to.
+constexpr float FingerSize = 96;
 
 bool ListensToDrags(const PointerEvents& events) {
     return !events.OnDragBegin.IsEmpty() || !events.OnDrag.IsEmpty() || !events.OnDragEnd.IsEmpty();
@@ -24,12 +24,21 @@ template <class Listens> Widget* PointerRouter::ListenerAbove(Widget* widget, co
     return widget;
 }
 
-// A listener that does not answer swallows the press, so a greyed button is not a hole in its card.
-Widget* PointerRouter::PressTarget(Widget* hit) {
-    Widget* listener = ListenerAbove(hit, [](const Widget& widget) {
+Widget* PointerRouter::PressListener(Widget* hit) {
+    return ListenerAbove(hit, [](const Widget& widget) {
         const PointerEvents& events = *widget.pointer;
         return !events.OnDown.IsEmpty() || !events.OnUp.IsEmpty() || !events.OnClick.IsEmpty();
     });
+}
+
+Widget* PointerRouter::TopmostAt(Vec2 pixels) {
+    Widget* exact = WidgetWalk::HitsAt(pixels).First();
+    return PressListener(exact) ? exact : WidgetWalk::HitsAt(pixels, FingerSize).First();
+}
+
+// A listener that does not answer swallows the press, so a greyed button is not a hole in its card.
+Widget* PointerRouter::PressTarget(Widget* hit) {
+    Widget* listener = PressListener(hit);
     return listener && listener->Answers() ? listener : nullptr;
 }
 

@@ -31,6 +31,8 @@ private:
     };
 
     template <class Listens> static Widget* ListenerAbove(Widget* widget, const Listens& listens);
+    static Widget* TopmostAt(Vec2 pixels);
+    static Widget* PressListener(Widget* hit);
     static Widget* PressTarget(Widget* hit);
     static Widget* DragTarget(Widget* hit, Vec2 travel);
 

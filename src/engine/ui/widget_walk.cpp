@@ -96,11 +96,11 @@ void WidgetWalk::Draw(const Widget& widget, DrawList& list, const Affine& toPixe
     }
 }
 
-Snapshot<Widget> WidgetWalk::HitsAt(Vec2 pixels) {
+Snapshot<Widget> WidgetWalk::HitsAt(Vec2 pixels, float leastSide) {
     Snapshot<Widget> backToFront;
     for (Widget& layer : Layers()) {
         if (TakesTaps(layer)) {
-            FindHits(layer, layer.ToPixels(), pixels, backToFront);
+            FindHits(layer, layer.ToPixels(), pixels, leastSide, backToFront);
         }
     }
     Snapshot<Widget> hits;
@@ -110,13 +110,17 @@ Snapshot<Widget> WidgetWalk::HitsAt(Vec2 pixels) {
     return hits;
 }
 
-void WidgetWalk::FindHits(Widget& widget, const Affine& toPixels, Vec2 pixels, Snapshot<Widget>& hits) {
+void WidgetWalk::FindHits(Widget& widget, const Affine& toPixels, Vec2 pixels, float leastSide,
+                          Snapshot<Widget>& hits) {
     if (widget.passesTaps) {
         return;
     }
     if (widget.blocksTaps || widget.clips) {
         const std::optional<Affine> toLocal = toPixels.Inverse();
-        const bool inside = toLocal && widget.DrawnRect().Contains(toLocal->Apply(pixels));
+        const float least = widget.pointer && !widget.clips ? leastSide : 0;
+        const Rect area =
+            Rect::Around(widget.DrawnRect().Center(), {Max(widget.size.x, least), Max(widget.size.y, least)});
+        const bool inside = toLocal && area.Contains(toLocal->Apply(pixels));
         if (widget.clips && !inside) {
             return;
         }
@@ -124,7 +128,8 @@ void WidgetWalk::FindHits(Widget& widget, const Affine& toPixels, Vec2 pixels, S
             hits.Add(widget);
         }
     }
-    ForEachChild(widget, [&](Widget& child) { FindHits(child, toPixels * child.Placement(), pixels, hits); });
+    ForEachChild(widget,
+                 [&](Widget& child) { FindHits(child, toPixels * child.Placement(), pixels, leastSide, hits); });
 }
 
 std::vector<VisibleWidget> WidgetWalk::Visible() {

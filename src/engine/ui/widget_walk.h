@@ -13,8 +13,8 @@ public:
     static void NoteLayer(Widget& widget);
 
     static void Draw(DrawList& list);
-    /// Topmost first.
-    static Snapshot<Widget> HitsAt(Vec2 pixels);
+    /// Topmost first. A widget that listens to the pointer counts as at least `leastSide` wide and high.
+    static Snapshot<Widget> HitsAt(Vec2 pixels, float leastSide = 0);
     static std::vector<VisibleWidget> Visible();
 
 private:
@@ -26,7 +26,7 @@ private:
     static bool TakesTaps(const Widget& widget);
 
     static void Draw(const Widget& widget, DrawList& list, const Affine& toPixels, Color inherited);
-    static void FindHits(Widget& widget, const Affine& toPixels, Vec2 pixels, Snapshot<Widget>& hits);
+    static void FindHits(Widget& widget, const Affine& toPixels, Vec2 pixels, float leastSide, Snapshot<Widget>& hits);
     static void FindVisible(Widget& widget, const Affine& toPixels, Rect clip, std::vector<VisibleWidget>& found);
 };
 

@@ -96,6 +96,16 @@ TEST_F(PointerTest, AButtonThatDoesNotAnswerStillSwallowsTheTap) {
     EXPECT_EQ(Interface::Selected(), &button);
 }
 
+TEST_F(PointerTest, ASmallButtonTakesANearMissButNeverItsNeighboursTap) {
+    Group& column = AddGroup(canvas, "Column").Column();
+    AddRecorder(column, "a").Sized(40);
+    AddRecorder(column, "b").Sized(40);
+    for (const Vec2 offset : {Vec2{0, 2}, Vec2{0, -60}, Vec2{0, -80}}) {
+        Tap(Middle + offset);
+    }
+    EXPECT_EQ(taps, "ab");
+}
+
 TEST_F(PointerTest, AHandlerMayReplaceTheActionsAndDestroyItsButton) {
     Button& button = AddRecorder(canvas, "a");
     button.OnClick.Add(*this, [&] {
