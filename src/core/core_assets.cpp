@@ -7,6 +7,7 @@
 #include "core/rarity/rarity_config.h"
 #include "core/resources/resource_database.h"
 #include "core/rewards/reward_tables.h"
+#include "core/save/save_settings.h"
 #include "core/stats/stat_visual_library.h"
 #include "engine/data/content.h"
 
@@ -56,6 +57,25 @@ void CheckCollection(Problems& problems) {
     }
 }
 
+/// A new player's record passes over what it cannot find, and could then start no level.
+void CheckNewPlayerKit(Problems& problems) {
+    const auto* settings = Assets::First<SaveSettings>();
+    const auto* heroes = Assets::First<HeroDatabaseSO>();
+    const auto* registry = Assets::First<ResourceDataBase>();
+    if (!settings || !heroes || !registry) {
+        return;
+    }
+    const NewPlayerKit& kit = settings->newPlayer;
+    for (const std::string& tower : kit.towers) {
+        problems.Require(FindDefinition(tower, EntityType::Tower), "there is no tower {0}", tower);
+    }
+    problems.Require(FindDefinition(kit.spell, EntityType::Spell), "there is no spell {0}", kit.spell);
+    problems.Require(heroes->Get(kit.hero), "there is no hero {0}", kit.hero);
+    for (const ResourceSaveData& row : kit.resources) {
+        problems.Require(registry->GetByID(row.resourceID), "there is no resource {0}", row.resourceID);
+    }
+}
+
 } // namespace
 
 void RegisterCoreAssets(AssetTypes& types) {
@@ -72,6 +92,7 @@ void RegisterCoreAssets(AssetTypes& types) {
     types.Add<LevelRewardSO, BossRushRewardData, LoseRewardSO>();
     types.AddRule("resources", CheckResources);
     types.AddRule("collection", CheckCollection);
+    types.AddRule("new player", CheckNewPlayerKit);
 }
 
 } // namespace orsk

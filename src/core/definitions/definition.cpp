@@ -1,10 +1,13 @@
 #include "core/definitions/definition.h"
 
+#include "core/common/lists.h"
 #include "core/instances/entity_passives.h"
 #include "core/rarity/rarity_config.h"
 #include "core/resources/resource_database.h"
 #include "core/upgrades/upgrade_stage_generator.h"
 #include "engine/data/archive.h"
+
+#include <typeinfo>
 
 namespace orsk {
 
@@ -22,6 +25,31 @@ void CheckStage(const UpgradeStage& stage, Problems& problems) {
                          upgrade.StatType);
         problems.Require(!upgrade.IsPercentage || upgrade.IncreaseAmount < 1,
                          "a percentage of {0} is written as a fraction, such as 0.1", upgrade.StatType);
+    }
+}
+
+/// An upgrade or a passive of any other stat would start it from 0, in place of the definition's own number.
+void CheckRaisedStats(const InstancedDefinition& definition, Problems& problems) {
+    std::vector<StatType> raised;
+    for (const UpgradeStage& stage : definition.UpgradeStages()) {
+        for (const StatUpgrade& upgrade : stage.StatUpgrades) {
+            AddDistinct(raised, upgrade.StatType);
+        }
+    }
+    for (const EntityPassiveAbilitySO* passive : definition.InnatePassiveAbilities()) {
+        if (!passive) {
+            problems.Add("an innate passive is null");
+        } else if (typeid(*passive) == typeid(FlatStatPassiveSO)) {
+            AddDistinct(raised, static_cast<const FlatStatPassiveSO*>(passive)->TargetStat);
+        }
+    }
+    if (raised.empty()) {
+        return;
+    }
+    // A kind with no stats at all has just warned of that itself.
+    const StatMap initial = definition.GetInitializationStats();
+    for (const StatType stat : raised) {
+        problems.Require(initial.IsEmpty() || initial.Contains(stat), "raises {0}, which it does not start with", stat);
     }
 }
 
@@ -80,8 +108,7 @@ void InstancedDefinition::CheckTrack(Problems& problems) const {
     const StatType interval = Type() == EntityType::Tower ? StatType::FireRate : StatType::Cooldown;
     problems.Require(powerMultipliers.ValueOr(interval, 1) <= 0,
                      "{0} needs a power weight of 0 or less, as more is worse", interval);
-    problems.Require(std::ranges::count(innatePassiveAbilities, nullptr, &Ref<const EntityPassiveAbilitySO>::Get) == 0,
-                     "an innate passive is null");
+    CheckRaisedStats(*this, problems);
 
     const ResourceDataBase* registry = Assets::First<ResourceDataBase>();
     const std::string scroll = ScrollResourceID(ID(), Type());
