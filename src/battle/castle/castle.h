@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/stats/tower_stats.h"
+#include "engine/data/asset.h"
+#include "engine/scene/component.h"
+
+namespace orsk {
+
+class AssetTypes;
+class CastleHealthComponent;
+class CastleStatModifier;
+class EnemyMotor;
+class LevelMap;
+class Model;
+class Template;
+class TowerAttackController;
+class TowerCooldownComponent;
+class TowerTargetingComponent;
+struct MapCastle;
+
+/// A castle before the player's upgrades. The levels' asset is "Castle".
+class CastleStats final : public Asset {
+public:
+    float MaxHealth = 0;
+    TowerStats stats;
+    Ref<const Model> model;
+    Ref<const Template> projectilePrefab;
+
+    void Fields(Archive& a) override;
+    void Check(Problems& problems) const override;
+};
+
+/// What the player defends. It shoots like a tower, and gains the upgrades bought in the menu.
+class Castle : public Component {
+public:
+    Ref<TowerTargetingComponent> Targeting;
+    Ref<TowerCooldownComponent> Cooldown;
+    Ref<TowerAttackController> AttackController;
+    Ref<CastleStatModifier> StatModifier;
+    TowerStats Stats;
+    Ref<CastleHealthComponent> HealthComponent;
+
+    /// An enemy has reached the gate.
+    virtual void HandleEnemyPass(EnemyMotor& /*enemy*/) {}
+
+private:
+    void Created() override;
+    void Started() override;
+    void Update() override;
+};
+
+/// Gives a bare castle component its place, look, health, bar and shooter. Call it inside a `Wiring`.
+void EquipCastle(Castle& castle, const MapCastle& place);
+/// Makes the castles of a map, each an object named and tagged "Castle".
+void BuildCastles(const LevelMap& map);
+
+void RegisterCastleAssets(AssetTypes& types);
+
+} // namespace orsk

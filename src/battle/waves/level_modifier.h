@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/scene/singleton.h"
+
+#include <string>
+#include <vector>
+
+namespace orsk {
+
+class LevelMap;
+class WavePath;
+enum class SpotKind;
+
+/// The layout of a level: its paths, and the anchors under which its nodes, areas and totems stand.
+class LevelModifier final : public Singleton<LevelModifier> {
+public:
+    Ref<const LevelMap> map;
+    std::vector<Ref<WavePath>> paths;
+
+    Ref<Object> TrapAreaParent;
+    Ref<Object> SpeedTowersParent;
+    Ref<Object> HealTowersParent;
+    /// Holds the build nodes and nothing else.
+    Ref<Object> PlayerNodesParent;
+    Ref<Object> EnemyHealAreasParent;
+    Ref<Object> EnemySpeedAreasParent;
+    Ref<Object> EnemyDamageAreasParent;
+    Ref<Object> PathSegmentsParent;
+    Ref<Object> HeroDamageTowersParent;
+    Ref<Object> EnemySlowAreasParent;
+    Ref<Object> HeroDamageAreasParent;
+
+    /// Once, when as many towers have been built as there were nodes at the start.
+    Event<> OnAllNodesOccupied;
+
+    WavePath& GetRandomPath() const;
+    Vec3 GetRandomWaypoint() const;
+    /// Where a map's spots of that kind belong; the layout's own object for a kind that no card switches on.
+    Object& AnchorFor(SpotKind kind) const;
+    void CountTowerBuilt();
+
+private:
+    void Started() override;
+
+    int nodeCount = 0;
+    int towerCount = 0;
+};
+
+/// Makes the registry with the map's paths, the anchors, and the enemies' totems. The other anchors are left empty,
+/// for the builders of nodes and areas.
+LevelModifier& BuildLevelLayout(const LevelMap& map);
+
+/// Finds the level's paths by their ids, which are compared exactly.
+namespace PathResolver {
+
+/// Null when there is none.
+WavePath* ResolvePath(std::string_view pathID);
+std::vector<Ref<WavePath>> GetAvailablePaths();
+std::vector<std::string> GetAllPathIDs();
+/// True when none is missing.
+bool ValidatePathIDs(const std::vector<std::string>& pathIDs, std::vector<std::string>& missingIDs);
+
+} // namespace PathResolver
+
+} // namespace orsk

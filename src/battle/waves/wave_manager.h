@@ -1,0 +1,101 @@
+#pragma once
+
+#include "battle/waves/wave_strategies.h"
+#include "engine/base/event.h"
+#include "engine/scene/singleton.h"
+
+namespace orsk {
+
+class EnemyMotor;
+class WaveSpawner;
+
+/// The moments of a wave, in the order in which they come.
+struct WaveEventManager {
+    /// Also for a call that then fails.
+    Event<> OnWaveCalled;
+    /// The wave that is being called is the last.
+    Event<> OnLastWaveSpawned;
+    Event<> OnWaveStart;
+    /// From here on the next wave may be called.
+    Event<> OnWaveSpawnCompleted;
+    /// With the number of the next wave.
+    Event<int> OnWaveIndexChanged;
+    /// All have spawned and none is left. A wave that the next call overtakes has no end of its own.
+    Event<> OnWaveEnd;
+};
+
+/// Calls a level's waves and watches for their ends. Winning and losing are decided by its listeners.
+class WaveManager final : public Singleton<WaveManager>, public WaveEventManager {
+public:
+    using Wave = orsk::Wave;
+    using PathGroup = orsk::PathGroup;
+    using EnemyGroup = orsk::EnemyGroup;
+
+    CampaignWaveStrategy campaignStrategy;
+    EndlessWaveStrategy endlessStrategy;
+    BossRushWaveStrategy bossRushStrategy;
+    Ref<WaveSpawner> waveSpawner;
+    /// Holds the living enemies of the waves, and nothing else.
+    Ref<Object> spawnedEnemies;
+
+    /// One for each kill in endless mode.
+    int endlessTotalScore = 0;
+    /// From a call until its wave has finished spawning.
+    bool WaveAlreadyCalled = false;
+    // None of these touches a boss.
+    float EnemyCountMultiplier = 1;
+    float SpeedMultiplier = 1;
+    float HealthMultiplier = 1;
+
+    static bool HasInstance() { return Instance() != nullptr; }
+
+    /// Does nothing while a wave is spawning.
+    void CallWave();
+    /// The largest int in endless mode.
+    int TotalWaves() const { return ActiveStrategy().TotalWaves(); }
+    bool CanSpawnNextWave() const;
+    /// Of the wave being called, and once that has spawned, of the next one.
+    int CurrentWaveIndex() const { return currentWaveIndex; }
+    int CurrentWaveNumber() const { return currentWaveIndex + 1; }
+    bool IsEndlessMode() const { return &ActiveStrategy() == &endlessStrategy; }
+    bool IsBossRush() const { return &ActiveStrategy() == &bossRushStrategy; }
+    /// Wave `CurrentWaveNumber`, with what cards have added; nothing after the last.
+    std::optional<Wave> GetCurrentWave();
+    /// For the next wave that is called.
+    void AddEnemyGroupNextWave(const WavePath& path, const EnemyInnitDataSO& enemyInnitData, int count);
+    /// Takes an enemy that has left play back to its pool.
+    static void OnEnemyDied(EnemyMotor& enemy);
+
+private:
+    struct Reinforcement {
+        Ref<const WavePath> path;
+        Ref<const EnemyInnitDataSO> kind;
+        int count;
+    };
+
+    void Created() override;
+    void Started() override;
+    const IWaveGenerationStrategy& ActiveStrategy() const;
+    void CompleteSpawning();
+    Routine WatchForEnd();
+
+    int currentWaveIndex = 0;
+    std::vector<Reinforcement> reinforcements;
+    RoutineHandle endWatch;
+};
+
+/// What a level plays. The source that is set decides the mode.
+struct WaveSources {
+    Ref<const WaveDataSO> campaign;
+    Ref<const EndlessWaveDataSO> endless;
+    Ref<const BossWaveDatabaseSO> endlessBosses;
+    Ref<const BossRushWaveDataSO> bossRush;
+
+    void Fields(Archive& a);
+};
+
+/// Makes the manager, its spawner, the container of enemies and the tutorial's cues, and with `bannerParent` the
+/// banners too. The scene also needs `BuildLevelLayout` and an `ObjectPoolManager`.
+WaveManager& BuildWaves(const WaveSources& sources, Object* bannerParent = nullptr);
+
+} // namespace orsk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/waves/wave.h"
+#include "core/common/min_max_pair.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace orsk {
+
+class EnemyMotor;
+class WaveManager;
+
+/// Sends a wave's enemies out of the pools, along all its paths at once.
+class WaveSpawner final : public Component {
+public:
+    explicit WaveSpawner(const WaveManager& owner) : manager(owner) {}
+
+    /// The gap after each enemy of a path.
+    MinMaxPair<float> globalTimeBetweenSpawns{0.7f, 1.3f};
+    /// The wait after a path's last enemy.
+    float timeBetweenEnemyGroups = 7;
+
+    Event<> OnPathStarted;
+    Event<> OnBossSpawned;
+    /// Once a wave, from the first path whose wait ends after all have spawned. At once for a wave without enemies.
+    Event<> OnAllGroupsSpawned;
+
+    void SpawnWave(const Wave& wave);
+    /// One enemy at the start of the path. The wave does not end while it lives.
+    EnemyMotor& Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier = 1);
+
+private:
+    Routine SpawnPathEnemies(PathGroup pathGroup);
+    void CompleteIfAllSpawned();
+
+    const WaveManager& manager;
+    int totalEnemyGroupsInWave = 0;
+    bool hasWaveSpawnCompleted = false;
+    std::vector<RoutineHandle> sequences;
+};
+
+} // namespace orsk
