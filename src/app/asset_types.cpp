@@ -1,5 +1,6 @@
 #include "app/asset_types.h"
 
+#include "battle/level/level_definition.h"
 #include "core/core_assets.h"
 #include "core/save/save_settings.h"
 #include "engine/audio/audio.h"
@@ -27,6 +28,7 @@ AssetTypes GameAssetTypes() {
     RegisterQuestAssets(types);
     RegisterThemeAssets(types);
     RegisterTutorialAssets(types);
+    RegisterLevelAssets(types);
     return types;
 }
 

@@ -1,17 +1,19 @@
 #include "app/scene_list.h"
 
+#include "battle/level/level_scene.h"
 #include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"
 #include "devtools/gallery/model_gallery.h"
-#include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "devtools/gallery/widget_gallery.h"
+#include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace orsk {
 
 void AddGameScenes() {
     // The main menu comes first.
+    AddLevelScenes();
 }
 
 void AddDeveloperScenes() {

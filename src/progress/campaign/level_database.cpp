@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "progress/campaign/difficulty_config.h"
 #include "progress/campaign/level_progression.h"
+#include "progress/campaign/level_reward_database.h"
 
 namespace orsk {
 
@@ -49,6 +50,6 @@ void LevelDatabase::Check(Problems& problems) const {
     }
 }
 
-void RegisterCampaignAssets(AssetTypes& types) { types.Add<LevelDatabase, StarRewardStageSO>(); }
+void RegisterCampaignAssets(AssetTypes& types) { types.Add<LevelDatabase, LevelRewardDatabaseSO, StarRewardStageSO>(); }
 
 } // namespace orsk

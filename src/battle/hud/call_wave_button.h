@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+#include "engine/tween/tween.h"
+
+namespace orsk {
+
+class Button;
+class Image;
+class Widget;
+
+/// Calls the next wave: early when it is tapped, and by itself a few seconds after a wave has ended.
+class CallWaveButton final : public Singleton<CallWaveButton> {
+public:
+    Ref<Button> button;
+    Ref<Image> waveCooldownImage;
+    /// What bobs and pulses while the button waits.
+    Ref<Widget> animatedTarget;
+
+    void OnClick();
+    /// Offers the button with no countdown, if there is a wave to call.
+    void EnableButton();
+
+private:
+    void Started() override;
+
+    void OnWaveCalled();
+    void OnWaveSpawnCompleted();
+    void OnWaveEnd();
+    void DisableButton();
+    Routine Countdown();
+    void StartTweens();
+    void StopTweens();
+
+    RoutineHandle countdown;
+    bool waveAlreadyCalled = false;
+};
+
+Widget& AddCallWaveButton(Object& parent);
+
+} // namespace orsk

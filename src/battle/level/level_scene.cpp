@@ -1,0 +1,71 @@
+#include "battle/level/level_scene.h"
+
+#include "battle/hud/gameplay_ui.h"
+#include "battle/level/interaction.h"
+#include "battle/level/level_definition.h"
+#include "battle/level/level_manager.h"
+#include "core/pools/object_pool_manager.h"
+#include "core/save/meta_save_manager.h"
+#include "core/time/time_scale_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "progress/modes/game_end_router.h"
+#include "progress/modes/gameplay_database.h"
+#include "widgets/landscape/landscape.h"
+#include "widgets/landscape/level_map.h"
+
+namespace orsk {
+
+namespace {
+
+void EnsureSurvivors(const LevelDefinition& level) {
+    MetaSaveManager::EnsureLoaded();
+    GameModeManager::Ensure().current = level.mode;
+    GameplayDatabase::Ensure();
+    GameEndRouter::Ensure();
+}
+
+void BuildGround(const LevelMap& map) {
+    BuildLandscape(SceneRoot(), map);
+    AddWalkableArea(SceneRoot(), map);
+
+    const Rect area = map.GroundArea();
+    Object& ground = NewObject("Ground", Vec3::FromXZ(area.Center()));
+    ground.layer = Layer::Ground;
+    ground.Add<BoxCollider>(Vec3::FromXZ(area.Size(), 2), Vec3::Down);
+    ground.Add<Ground>();
+}
+
+} // namespace
+
+// Components start in the order in which they are added, and no hook runs before this returns. Every `Instance()`
+// that is added above a line can be used on it.
+void BuildLevelScene(const LevelDefinition& level) {
+    // The stage. The interface starts before the cards, whose start deals the first hand.
+    EnsureSurvivors(level);
+    NewObject("Pools").Add<ObjectPoolManager>();
+    NewObject("TimeScale").Add<TimeScaleManager>();
+    BuildGround(*level.map);
+    AddMapCamera(*level.map);
+    BuildHud();
+    BuildLevelSession(level);
+
+    // Castles and waves. Each castle joins `LevelManager::castleHealthComponents`.
+
+    // Build nodes and towers.
+
+    // The hero, the spell and their aiming.
+
+    // Hazards, challenges and the card hand, which come after all that a card can act on.
+
+    // Last, what sets the level going: it may call the first wave.
+}
+
+void AddLevelScenes() {
+    for (const LevelDefinition& level : Assets::All<LevelDefinition>()) {
+        Scenes::Add(level.AssetName(), [&level] { BuildLevelScene(level); });
+    }
+}
+
+} // namespace orsk
