@@ -85,6 +85,8 @@ std::unique_ptr<Window> Window::Open(const char* title, Vec2 size, Mode mode, st
         problem = Format("OpenGL ES 3.0 is not available ({0}). Check the graphics driver.", SDL_GetError());
         return nullptr;
     }
+    // Never released: a driver that is unloaded leaks its globals, and is slow to load for the next window.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_SetWindowMinimumSize(opened->window, RoundToInt(SmallestSize.x), RoundToInt(SmallestSize.y));
     SDL_GL_SetSwapInterval(0);
     return opened;
@@ -97,7 +99,6 @@ Window::~Window() {
     if (window) {
         SDL_DestroyWindow(window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Window::Size() const {
