@@ -102,9 +102,9 @@ void InterfaceMesh::EndAround(const Item& item, const InterfaceVertex::Flat& fla
     }
     constexpr float far = 1e4f;
     uncut = polygon;
-    for (const Rect& strip : {Rect{{-far, -far}, {far, hole.min.y}}, Rect{{-far, hole.max.y}, {far, far}},
-                              Rect{{-far, hole.min.y}, {hole.min.x, hole.max.y}},
-                              Rect{{hole.max.x, hole.min.y}, {far, hole.max.y}}}) {
+    for (const Rect& strip :
+         {Rect{{-far, -far}, {far, hole.min.y}}, Rect{{-far, hole.max.y}, {far, far}},
+          Rect{{-far, hole.min.y}, {hole.min.x, hole.max.y}}, Rect{{hole.max.x, hole.min.y}, {far, hole.max.y}}}) {
         polygon = uncut;
         CutToRect(strip, item.transform);
         End(item, flat);
@@ -127,7 +127,8 @@ void InterfaceMesh::AddBox(const Item& item, const BoxPaint& paint) {
     }
 }
 
-void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPaint& paint, float softness, const Rect& hole) {
+void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPaint& paint, float softness,
+                               const Rect& hole) {
     const float scale = item.transform.Scale();
     const Vec2 half = rect.Size() / 2;
     const float radius = Clamp(paint.radius, 0, Min(half.x, half.y));

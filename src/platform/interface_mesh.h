@@ -66,7 +66,8 @@ private:
     void EndAround(const DrawList::Item& item, const InterfaceVertex::Flat& flat, const Rect& hole);
 
     /// Nothing would show inside `hole`.
-    void AddRounded(const DrawList::Item& item, const Rect& rect, const BoxPaint& paint, float softness, const Rect& hole);
+    void AddRounded(const DrawList::Item& item, const Rect& rect, const BoxPaint& paint, float softness,
+                    const Rect& hole);
     void AddPiece(const DrawList::Item& item, const Rect& whole, const Rect& rect, const Rect& uv,
                   const SpritePaint& paint);
     void AddSlices(const DrawList::Item& item, const Sprite& sprite, const Rect& uv, const SpritePaint& paint);

@@ -68,7 +68,8 @@ TEST_F(DeviceTest, AnAdvertPaysOnlyWhenWatchedToItsEndInRealTime) {
     adverts.Initialize("game", true);
     Time::SetScale(0);
 
-    for (const auto& [seconds, expected] : {std::pair{4.9f, AdvertOutcome::Skipped}, {5.1f, AdvertOutcome::Completed}}) {
+    for (const auto& [seconds, expected] :
+         {std::pair{4.9f, AdvertOutcome::Skipped}, {5.1f, AdvertOutcome::Completed}}) {
         const Answer<AdvertOutcome> outcome = show();
         EXPECT_TRUE(adverts.IsShowing());
         EXPECT_FALSE(show().Get()) << "one at a time";

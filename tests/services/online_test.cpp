@@ -178,7 +178,8 @@ TEST_F(OnlineTest, EveryCallFailsOnABadFileAndWorksOnceItIsMended) {
         DocumentStore& store = Services().Documents();
         GameBackend& backend = Services().Backend();
         expectFailure(store.Set("a", "b", {}), store.Add("a", {}), store.Get("a", "b"), store.Read({"a"}));
-        expectFailure(backend.Login("id"), backend.SubmitScore(Endless, 1), backend.Balance("GL"), backend.ServerTime());
+        expectFailure(backend.Login("id"), backend.SubmitScore(Endless, 1), backend.Balance("GL"),
+                      backend.ServerTime());
         expectFailure(Services().Remote().Fetch(), Services().Store().CheckForUpdate());
         expectFailure(Services().SignIn().Initialize(), Services().SignIn().SignInAnonymously());
         Listen(*this, {"a"});
@@ -232,7 +233,8 @@ TEST_F(OnlineTest, TheOperatorsLinesInTheDocumentationWork) {
     constexpr std::string_view Command = R"(sqlite3 "$DB" ")";
     for (const std::string& line : Split(*ReadFile(guide), '\n')) {
         if (line.starts_with(Command)) {
-            const std::string sql = Replace(line.substr(Command.size(), line.size() - Command.size() - 1), "\\\"", "\"");
+            const std::string sql =
+                Replace(line.substr(Command.size(), line.size() - Command.size() - 1), "\\\"", "\"");
             sqlite3* connection = nullptr;
             sqlite3_open(file.c_str(), &connection);
             EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << line;

@@ -67,9 +67,7 @@ void EnergyManager::SpendEnergy(int amount) {
     OnEnergyChanged(currentEnergyAmount);
 }
 
-void GoldManager::Created() {
-    CurrentGold = InnitGold;
-}
+void GoldManager::Created() { CurrentGold = InnitGold; }
 
 Routine GoldManager::Announce() {
     co_await EndOfFrame();

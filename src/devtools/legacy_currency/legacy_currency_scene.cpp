@@ -13,7 +13,8 @@ constexpr int Step = 5;
 
 /// A row with the count, which it returns, and buttons to earn and to spend.
 template <class Counter, class Spend>
-Label& AddCounterRow(Object& panel, const std::string& name, Counter& counter, void (Counter::*earn)(int), Spend spend) {
+Label& AddCounterRow(Object& panel, const std::string& name, Counter& counter, void (Counter::*earn)(int),
+                     Spend spend) {
     Group& row = AddRow(panel, name).FillWidth();
     AddLabel(row, "Name", name).AlignLeft().Flex();
     Label& count = AddLabel(row, name + "Count", "0", TextStyle::Strong).Width(200);
@@ -49,7 +50,9 @@ void BuildSurvivingCounters(Object& panel) {
         energyText.SetText(ToText(energy.GetCurrentEnergyAmount()));
         goldText.SetText(ToText(gold.CurrentGold));
     });
-    AddButton(panel, "DailyReward", "Raise the start gold").Compact().Does(gold, [&gold] { gold.AddDailyReward(Step); });
+    AddButton(panel, "DailyReward", "Raise the start gold").Compact().Does(gold, [&gold] {
+        gold.AddDailyReward(Step);
+    });
 }
 
 void BuildTimeAway(Object& panel, Object& counters) {

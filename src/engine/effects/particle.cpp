@@ -116,8 +116,8 @@ void Particle::DrawStamp(WorldList& list, Ink ink, int sortOrder) const {
 void Particle::DrawBolt(WorldList& list, Ink ink, int sortOrder) {
     const float length = emitter.size.most * emitter.stretch * std::abs(frame.scale.x);
     const std::array ends{position, position + heading * length};
-    DrawLightning(list, ends, {.width = width, .glow = ink.glow, .sortOrder = sortOrder}, {ink.color}, Min(length / 8, width * 0.7f),
-                  random.Bits() + static_cast<std::uint64_t>(age * 18));
+    DrawLightning(list, ends, {.width = width, .glow = ink.glow, .sortOrder = sortOrder}, {ink.color},
+                  Min(length / 8, width * 0.7f), random.Bits() + static_cast<std::uint64_t>(age * 18));
 }
 
 void Particle::DrawSolid(WorldList& list, Color color) {

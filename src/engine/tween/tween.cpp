@@ -15,8 +15,8 @@ void SetScale(Object& object, Vec3 scale) { object.SetLocalScale(scale); }
 
 template <auto Get, auto Set, class T> Tween OfObject(Object& target, T to, float seconds) {
     return Tween::Value(
-        target, [&target] { return std::invoke(Get, target); },
-        [&target](T value) { std::invoke(Set, target, value); }, to, seconds);
+        target, [&target] { return std::invoke(Get, target); }, [&target](T value) { std::invoke(Set, target, value); },
+        to, seconds);
 }
 
 /// Leaves the other two axes to whatever else moves them.
@@ -162,7 +162,8 @@ Tween Tween::After(const Referable& target, float seconds, Call call) {
 Tween Tween::Sequence(const Referable& target) { return Make(target, {}, {}, {}, 0).Eased(Ease::Linear); }
 
 Tween Tween::Then(Tween step) const {
-    return Edit([&](TweenState& tween) { step.Edit([&](TweenState& added) { tween.AddStep(tween.duration, added); }); });
+    return Edit(
+        [&](TweenState& tween) { step.Edit([&](TweenState& added) { tween.AddStep(tween.duration, added); }); });
 }
 
 Tween Tween::With(Tween step) const { return At(state ? static_cast<float>(state->lastStepStart) : 0, step); }

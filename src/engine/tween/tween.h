@@ -63,8 +63,8 @@ public:
     template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
     static Tween Value(const Referable& target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
         return Make(
-            target, [get] { return Pack(get()); },
-            [set](const Numbers& value) { set(Unpack(value, T{})); }, Pack(to), seconds);
+            target, [get] { return Pack(get()); }, [set](const Numbers& value) { set(Unpack(value, T{})); }, Pack(to),
+            seconds);
     }
     /// `Tween::Between(*this, 0, gold, 1, [this](int shown) { Show(shown); })`
     template <class T, class Set>

@@ -28,7 +28,9 @@ Image& Image::SetSprite(const Sprite* picture) {
 
 Image& Image::SetSprite(std::string_view name) { return SetSprite(&Sprite::Named(name)); }
 
-float Image::Measure(Direction axis) const { return Max(sprite ? Along(sprite->size, axis) : 0, Widget::Measure(axis)); }
+float Image::Measure(Direction axis) const {
+    return Max(sprite ? Along(sprite->size, axis) : 0, Widget::Measure(axis));
+}
 
 void Image::Draw(DrawList& list) const {
     if (sprite) {

@@ -10,7 +10,9 @@ constexpr float RestingSpeed = 8;
 constexpr float WheelStep = 120;
 
 /// How far the content follows a pull past its end: less and less, and never the whole view.
-float Resisted(float pull, float view) { return std::copysign(view - view / (std::abs(pull) * 0.55f / view + 1), pull); }
+float Resisted(float pull, float view) {
+    return std::copysign(view - view / (std::abs(pull) * 0.55f / view + 1), pull);
+}
 
 } // namespace
 

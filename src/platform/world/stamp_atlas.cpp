@@ -73,7 +73,8 @@ float Runes(Vec2 p) {
     const Vec2 sign = Fold(p, 8);
     const Vec2 point = Fold(p, 6);
     const float circles = Max(Band(p.Length(), 0.94f, 0.04f), Band(p.Length(), 0.62f, 0.024f));
-    const float fork = Max(Stroke(sign, {0, 0.7f}, {0, 0.86f}, 0.028f), Stroke(sign, {0, 0.77f}, {0.08f, 0.85f}, 0.028f));
+    const float fork =
+        Max(Stroke(sign, {0, 0.7f}, {0, 0.86f}, 0.028f), Stroke(sign, {0, 0.77f}, {0.08f, 0.85f}, 0.028f));
     return Max(Max(circles, fork),
                Max(Ball(sign, {0.3f, 0.72f}, 0.035f), Stroke(point, {0, 0.6f}, {0.18f, 0.3f}, 0.024f)));
 }

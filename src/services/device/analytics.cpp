@@ -60,7 +60,9 @@ void Analytics::Start() {
     }
 }
 
-void Analytics::Design(std::string name, std::optional<double> value) { Send({.name = std::move(name), .value = value}); }
+void Analytics::Design(std::string name, std::optional<double> value) {
+    Send({.name = std::move(name), .value = value});
+}
 
 void Analytics::Progression(ProgressionStatus status, std::string name) {
     Send({.kind = AnalyticsEvent::Kind::Progression, .name = std::move(name), .status = status});

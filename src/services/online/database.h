@@ -35,7 +35,8 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
 };
 
-/// A connection to the services file, which it gives its tables when they are missing. Any failure is a `DatabaseError`.
+/// A connection to the services file, which it gives its tables when they are missing. Any failure is a
+/// `DatabaseError`.
 class Database {
 public:
     Database(const std::string& path, int lockTimeoutMilliseconds);

@@ -27,9 +27,10 @@ public:
         const Answer<T> answer;
         const auto result = std::make_shared<std::optional<Result<T>>>();
         Post({.work = [work = std::move(work), result](Database& database) { result->emplace(work(database)); },
-              .deliver = [answer, result](const std::string& error) {
-                  answer.Deliver(*result ? std::move(**result) : Failure{error});
-              }});
+              .deliver =
+                  [answer, result](const std::string& error) {
+                      answer.Deliver(*result ? std::move(**result) : Failure{error});
+                  }});
         return answer;
     }
 

@@ -115,7 +115,8 @@ public:
 
     /// The server is this machine.
     Answer<DateTime> ServerTime() override {
-        return AsPlayer<DateTime>([now = Clock::UtcNow()](Database& /*database*/, const Id& /*player*/) { return now; });
+        return AsPlayer<DateTime>(
+            [now = Clock::UtcNow()](Database& /*database*/, const Id& /*player*/) { return now; });
     }
 
 private:

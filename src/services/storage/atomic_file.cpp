@@ -94,7 +94,7 @@ Result<> WriteAtomically(const std::string& path, std::string_view bytes, Durabi
 }
 
 bool MayExist(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 

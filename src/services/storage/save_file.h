@@ -28,7 +28,8 @@ public:
 
     /// Keeps the other keys, and turns a plain file into an encrypted one. It refuses to replace a file that it
     /// cannot read: move that aside first.
-    template <class T> Result<> Store(const std::string& key, const T& record, Encryption encryption = Encryption::Aes) {
+    template <class T>
+    Result<> Store(const std::string& key, const T& record, Encryption encryption = Encryption::Aes) {
         return Change(key, ToJson(record), encryption);
     }
     Result<> DeleteKey(const std::string& key, Encryption encryption = Encryption::Aes) {

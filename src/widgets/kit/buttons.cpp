@@ -15,7 +15,8 @@ Insets FacePadding(float sides) { return {sides, 6, sides, 6 + DeepestLip}; }
 } // namespace
 
 ToneButton::ToneButton(std::string_view text, Tone colour)
-    : icon(AddIcon(object, "Icon").Inactive()), label(AddLabel(object, "Label", text, TextStyle::Button)), tone(colour) {
+    : icon(AddIcon(object, "Icon").Inactive()), label(AddLabel(object, "Label", text, TextStyle::Button)),
+      tone(colour) {
     const Theme& theme = Theme::Get();
     clickSound = theme.clickSound;
     Row(theme.smallGap).Padding(FacePadding(theme.largeGap)).AtLeast(theme.buttonHeight * 2.4f, theme.buttonHeight);

@@ -113,7 +113,10 @@ TextField& AddTextField(Object& parent, std::string name, std::string_view place
     TextField& field = AddWidget<WellField>(parent, std::move(name));
     ApplyStyle(field.label.Wrapping(false), TextStyle::Strong);
     ApplyStyle(field.placeholder.Wrapping(false).SetText(placeholder), TextStyle::Muted);
-    return field.FillWidth().Height(theme.buttonHeight * 0.9f).AtLeast(theme.buttonHeight * 3).Padding({theme.padding, 14});
+    return field.FillWidth()
+        .Height(theme.buttonHeight * 0.9f)
+        .AtLeast(theme.buttonHeight * 3)
+        .Padding({theme.padding, 14});
 }
 
 DropDown& AddDropDown(Object& parent, std::string name, std::vector<std::string> options) {

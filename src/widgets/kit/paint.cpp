@@ -55,9 +55,9 @@ void PaintSlab(DrawList& list, const Rect& rect, Color color, float radius, floa
                        .borderBottom = color,
                        .shine = shine});
     const float rim = Min(7.f, face.Height() * 0.12f);
-    list.AddBox(Inset(face, {rim, rim, rim, face.Height() * 0.5f}), {.top = Color::White.WithAlpha(0.2f),
-                                                                    .bottom = Color::White.WithAlpha(0.05f),
-                                                                    .radius = Max(corner - rim, 2)});
+    list.AddBox(
+        Inset(face, {rim, rim, rim, face.Height() * 0.5f}),
+        {.top = Color::White.WithAlpha(0.2f), .bottom = Color::White.WithAlpha(0.05f), .radius = Max(corner - rim, 2)});
 }
 
 BoxPaint WellPaint(float radius) {

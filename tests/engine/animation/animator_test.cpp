@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-
 #include "engine/data/content.h"
 #include "engine/models/model.h"
 #include "support/engine_test.h"

@@ -1,6 +1,5 @@
-#include "engine/draw/sprite.h"
-
 #include "engine/data/content.h"
+#include "engine/draw/sprite.h"
 #include "engine/text/strings.h"
 #include "support/engine_test.h"
 

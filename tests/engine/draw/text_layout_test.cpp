@@ -1,6 +1,5 @@
-#include "engine/draw/text_layout.h"
-
 #include "engine/draw/font.h"
+#include "engine/draw/text_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "engine/models/model.h"
-
 #include "engine/data/content.h"
+#include "engine/models/model.h"
 #include "engine/models/model_view.h"
 #include "engine/text/strings.h"
 #include "support/engine_test.h"
