@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace orsk {
+
+/// A round medallion for something to cast. Whoever owns it switches its parts.
+class AbilityButton final : public Fluent<AbilityButton, Button> {
+public:
+    AbilityButton();
+
+    /// Glows behind it while it is armed.
+    Image& selectedCircle;
+    Image& icon;
+    /// A veil over the icon: whole while armed, and swept away by the cooldown.
+    Image& cooldownFill;
+    Label& cooldownText;
+    /// Shown while it is armed.
+    Widget& closeIcon;
+
+    void ShowArmed(bool armed);
+    /// `share` of the cooldown is left. It cannot be pressed meanwhile.
+    void ShowCooldown(float share, int seconds);
+    /// The cooldown is over.
+    void ShowReady();
+
+private:
+    void Draw(DrawList& list) const override;
+};
+
+inline AbilityButton& AddAbilityButton(Object& parent, std::string name) {
+    return AddWidget<AbilityButton>(parent, std::move(name));
+}
+
+} // namespace orsk
