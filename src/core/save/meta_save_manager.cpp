@@ -6,30 +6,19 @@
 #include "core/save/save_store.h"
 #include "engine/application.h"
 #include "engine/time/clock.h"
-#include "services/device/local_notifications.h"
-#include "services/services.h"
+#include "services/device/reminders.h"
 
 namespace orsk {
 namespace {
 
-constexpr const char* ReturnNotification = "return_notif";
-
-void ScheduleReturnNotification() {
-    LocalNotifications& notifications = Services().Notifications();
-    const Result<NotificationPermission> permission = notifications.RequestPermission();
-    if (!permission) {
-        Log::Warning("[PlayerReturnNotification] Permission error: {0}", permission.Error());
-    } else if (IsGranted(*permission)) {
-        const Result<> scheduled =
-            notifications.Schedule(ReturnNotification, "Zirid ed uzodaroza awaits you!",
-                                   "Fight against darkness awaits.", TimeSpan::FromDays(1).TotalSeconds());
-        if (!scheduled) {
-            Log::Warning("[PlayerReturnNotification] Not scheduled: {0}", scheduled.Error());
-        }
-    }
+Reminder ReturnReminder() {
+    return {"return_notif", "Zirid ed uzodaroza awaits you!", "Fight against darkness awaits.",
+            "PlayerReturnNotification"};
 }
 
-void CancelReturnNotification() { Services().Notifications().Cancel(ReturnNotification); }
+void ScheduleReturnNotification() { ReturnReminder().Schedule(TimeSpan::FromDays(1).TotalSeconds()); }
+
+void CancelReturnNotification() { ReturnReminder().Cancel(); }
 
 /// The record in the file; failing that, whatever can be repaired or recovered.
 std::optional<PlayerSaveData> ReadRecord(SaveStore& store) {
@@ -141,7 +130,6 @@ void MetaSaveManager::InvokeSaveLoad() {
         Save();
     }
     gameInitialized = true;
-    CancelReturnNotification();
     ScheduleReturnNotification();
     OnPlacePendingChests();
 }
