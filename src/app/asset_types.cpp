@@ -8,6 +8,7 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
 #include "progress/campaign/level_database.h"
+#include "progress/heroes/hero_progression.h"
 #include "progress/quests/quest_definition.h"
 #include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
@@ -25,6 +26,7 @@ AssetTypes GameAssetTypes() {
     RegisterCoreAssets(types);
     RegisterSaveAssets(types);
     RegisterCampaignAssets(types);
+    RegisterHeroProgressionAssets(types);
     RegisterQuestAssets(types);
     RegisterThemeAssets(types);
     RegisterTutorialAssets(types);

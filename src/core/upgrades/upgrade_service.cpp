@@ -1,45 +1,13 @@
 #include "core/upgrades/upgrade_service.h"
 
 #include "core/definitions/definition_database.h"
+#include "core/instances/owned_instances.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 
 namespace orsk {
 
 namespace {
-
-GameEntityInstanceData* FindInstance(std::string_view instanceID, EntityType type) {
-    switch (type) {
-    case EntityType::Tower: return PlayerSave().towerInstances.Find(instanceID);
-    case EntityType::Spell: return PlayerSave().spellInstances.Find(instanceID);
-    default: return nullptr;
-    }
-}
-
-/// Empty when there is none.
-template <class Instances>
-std::string PickInstance(std::string_view definitionID, const Instances& owned,
-                         const std::vector<std::string>& equipped) {
-    for (const std::string& id : equipped) {
-        if (const auto* instance = owned.Find(id); instance && instance->DefinitionID == definitionID) {
-            return id;
-        }
-    }
-    for (const auto& [id, instance] : owned) {
-        if (instance.DefinitionID == definitionID && instance.IsUnlocked) {
-            return id;
-        }
-    }
-    return {};
-}
-
-std::string FindInstanceByDefinitionID(std::string_view definitionID, EntityType type, const PlayerSaveData& save) {
-    switch (type) {
-    case EntityType::Tower: return PickInstance(definitionID, save.towerInstances, save.equippedTowerInstanceIDs);
-    case EntityType::Spell: return PickInstance(definitionID, save.spellInstances, {save.equippedSpellInstanceID});
-    default: return {};
-    }
-}
 
 bool HasEnoughResources(const std::vector<ResourceCost>& price) {
     for (const ResourceCost& row : price) {
@@ -123,7 +91,7 @@ UpgradeResult UpgradeService::TryUpgradeInstance(std::string_view instanceID, En
         Log::Warning("[UpgradeService] Hero instance upgrade not yet implemented");
         return UpgradeResult::EntityNotFound;
     }
-    GameEntityInstanceData* instance = FindInstance(instanceID, type);
+    GameEntityInstanceData* instance = FindOwnedInstance(instanceID, type);
     if (!instance) {
         Log::Error("[UpgradeService] {0} instance '{1}' not found!", type, instanceID);
         return UpgradeResult::EntityNotFound;
@@ -137,7 +105,7 @@ UpgradeResult UpgradeService::TryUpgradeInstance(std::string_view instanceID, En
 }
 
 UpgradeResult UpgradeService::TryUpgrade(std::string_view entityID, EntityType type) {
-    const std::string instanceID = FindInstanceByDefinitionID(entityID, type, PlayerSave());
+    const std::string instanceID = FindInstanceByDefinitionID(entityID, type);
     if (instanceID.empty()) {
         Log::Warning("[UpgradeService] No instance found for {0} '{1}'", type, entityID);
         return UpgradeResult::EntityNotFound;
@@ -146,7 +114,7 @@ UpgradeResult UpgradeService::TryUpgrade(std::string_view entityID, EntityType t
 }
 
 bool UpgradeService::CanUpgrade(std::string_view instanceID, EntityType type) const {
-    const GameEntityInstanceData* instance = FindInstance(instanceID, type);
+    const GameEntityInstanceData* instance = FindOwnedInstance(instanceID, type);
     const InstancedDefinition* definition = instance ? FindDefinition(instance->DefinitionID, type) : nullptr;
     const UpgradeStage* stage = definition ? instance->NextStage(*definition) : nullptr;
     return stage && ResourceManager::Instance()->HasEnoughResources(stage->ResourceRequirements);

@@ -1,0 +1,77 @@
+#include "progress/heroes/traits.h"
+
+#include "core/definitions/definition_database.h"
+#include "core/resources/resource_manager.h"
+#include "core/save/meta_save_manager.h"
+#include "engine/data/archive.h"
+#include "engine/draw/sprite.h"
+#include "engine/math/random.h"
+
+namespace orsk {
+
+void TraitSO::Fields(Archive& a) {
+    traitID = AssetName();
+    a("traitID", traitID).Require("traitName", traitName).Require("traitDescription", traitDescription);
+    a.Require("traitIcon", traitIcon)("minimumRarity", minimumRarity)("rollChance", rollChance);
+    a("damageMultiplier", damageMultiplier)("critChanceBonus", critChanceBonus);
+    a("attackSpeedMultiplier", attackSpeedMultiplier);
+}
+
+void TraitSO::Check(Problems& problems) const {
+    problems.Require(!traitID.empty(), "an empty traitID stands for an empty slot");
+    problems.Require(attackSpeedMultiplier < 1, "attackSpeedMultiplier must be below 1");
+    problems.Require(MetaTraitManager::GetTraitByID(traitID) == this, "is not in the catalogue, or its id is taken");
+}
+
+void TraitCatalogue::Fields(Archive& a) { a.Require("allTraits", allTraits).Require("traitCurrency", traitCurrency); }
+
+void TraitCatalogue::Check(Problems& problems) const {
+    problems.Require(!MetaTraitManager::GetEligibleTraits(RarityType::Common).empty(), "needs a Common trait");
+}
+
+const TraitSO* MetaTraitManager::GetTraitByID(std::string_view id) {
+    for (const TraitSO* trait : GetAllTraits()) {
+        if (trait->traitID == id) {
+            return trait;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const TraitSO*> MetaTraitManager::GetEligibleTraits(RarityType rarity) {
+    std::vector<const TraitSO*> eligible;
+    for (const TraitSO* trait : GetAllTraits()) {
+        if (trait->minimumRarity <= rarity) {
+            eligible.push_back(trait);
+        }
+    }
+    return eligible;
+}
+
+const TraitSO* MetaTraitManager::TryRollTraitForHero(std::string_view heroID, int slotIndex) {
+    HeroSaveData* record = PlayerSave().heroes.Find(heroID);
+    const HeroInnitSO* hero = MetaSaveManager::Instance()->heroDatabase->Get(heroID);
+    if (!record || !hero || slotIndex < 0 || slotIndex >= TraitSlotHelper::GetMaxTraitCount(hero->rarity)) {
+        return nullptr;
+    }
+    const std::vector<const TraitSO*> candidates = GetEligibleTraits(hero->rarity);
+    if (candidates.empty() ||
+        !ResourceManager::Instance()->Spend(TraitCatalogue::Get().traitCurrency, RollCost, "traitResource")) {
+        return nullptr;
+    }
+    const TraitSO* rolled = Random().Pick(candidates);
+    record->equippedTraitIDs.resize(Max(Count(record->equippedTraitIDs), slotIndex + 1));
+    record->equippedTraitIDs[slotIndex] = rolled->traitID;
+    SaveProgress();
+    return rolled;
+}
+
+int TraitSlotHelper::GetMaxTraitCount(RarityType rarity) {
+    switch (rarity) {
+    case RarityType::Rare: return 2;
+    case RarityType::Legendary: return MostSlots;
+    default: return 1;
+    }
+}
+
+} // namespace orsk
