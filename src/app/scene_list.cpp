@@ -8,11 +8,12 @@
 #include "devtools/gallery/widget_gallery.h"
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
+#include "menu/home/main_menu_scene.h"
 
 namespace orsk {
 
 void AddGameScenes() {
-    // The main menu comes first.
+    Scenes::Add(MainMenuSceneName, BuildMainMenu);
     AddLevelScenes();
 }
 

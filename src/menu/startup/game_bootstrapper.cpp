@@ -1,0 +1,249 @@
+#include "menu/startup/game_bootstrapper.h"
+
+#include "core/resources/resource_database.h"
+#include "core/save/meta_save_manager.h"
+#include "core/save/player_save_data.h"
+#include "core/time/global_timer_manager.h"
+#include "engine/application.h"
+#include "engine/dev_commands.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/log.h"
+#include "menu/home/home_screen.h"
+#include "menu/home/main_menu_controllers.h"
+#include "menu/home/player_level_bar.h"
+#include "menu/home/resource_bar.h"
+#include "menu/startup/loading_screen.h"
+#include "menu/startup/popup_flow.h"
+#include "progress/analytics/analytics_manager.h"
+#include "progress/campaign/level_progression.h"
+#include "progress/energy/energy_manager.h"
+#include "progress/modes/game_end_router.h"
+#include "progress/online/cloud_services_manager.h"
+#include "progress/online/remote_config_manager.h"
+#include "progress/tutorial/tutorial_manager.h"
+#include "services/device/local_notifications.h"
+#include "services/services.h"
+#include "widgets/kit/buttons.h"
+
+namespace orsk {
+namespace {
+
+constexpr float CloudTimeout = 5;
+
+/// The menu's component of that class, hidden or not.
+template <class T> T& The() {
+    T* found = Find<T>(Hidden::Include);
+    if (!found) {
+        Fatal("The main menu lacks a component in {0}", __PRETTY_FUNCTION__);
+    }
+    return *found;
+}
+
+void RequestNotificationPermissionOnLaunch() {
+    if (const auto permission = Services().Notifications().RequestPermission(); !permission) {
+        Log::Warning("[NotificationInitializer] Error while requesting permission: {0}", permission.Error());
+    }
+}
+
+} // namespace
+
+void TutorialBlockableButton::Lock() const { button->SetInteractable(false); }
+
+void TutorialBlockableButton::Unlock() const { button->SetInteractable(true); }
+
+void GameBootstrapper::Created() {
+    AnalyticsManager::Start();
+    AnalyticsManager::Design("CORE:GAME_START");
+    TutorialManager::OnUnlockButton.Add(*this, &GameBootstrapper::UnlockButton);
+}
+
+void GameBootstrapper::Progress(float share, std::string_view text) const { loadingScreen->SetProgress(share, text); }
+
+Routine GameBootstrapper::StartUp() {
+    Time::SetScale(1);
+    App().verticalSync = false;
+    App().targetFrameRate = 60;
+    loadingScreen->ShowLoading();
+    RequestNotificationPermissionOnLaunch();
+    co_await LinkCloud();
+
+    Progress(0.15f, "Checking updates...");
+    co_await AppInit();
+    co_await InitializeSave();
+    co_await NextFrame();
+
+    Progress(0.2f, "Save file loaded...");
+    co_await InitializeMetaSystems();
+    co_await NextFrame();
+    co_await InitializeFeatureModules();
+    co_await NextFrame();
+    co_await InitializeUI();
+
+    // Level-up rewards.
+
+    // The player's segment.
+
+    co_await NextFrame();
+
+    AnnounceSave();
+    Progress(0.99f, "All systems initialized.");
+    if (!(DebugMode && App().developer)) {
+        RouteToTutorial();
+    }
+    // The mailbox, when the cloud link is ready.
+
+    co_await Seconds(1);
+
+    loadingScreen->HideLoading();
+    GameEndRouter::Ensure().HandleReturnFlow();
+    The<MetaPopupFlowController>().StartFlow();
+}
+
+Routine GameBootstrapper::LinkCloud() {
+    const bool ready = CloudServicesManager::Initialize();
+    RemoteConfigManager::Start();
+    Progress(0.1f, "Checking cloud save...");
+    if (!ready) {
+        co_await Seconds(CloudTimeout);
+    }
+}
+
+Routine GameBootstrapper::AppInit() { co_await NextFrame(); }
+
+Routine GameBootstrapper::InitializeSave() {
+    Progress(0.2f, "Initializing Core...");
+    co_await NextFrame();
+    Progress(0.4f, "Handling save files...");
+    if (MetaSaveManager::Instance()->gameInitialized) {
+        MetaSaveManager::Instance()->RefreshHeroSelection();
+    } else {
+        co_await MetaSaveManager::Instance()->LoadOrCreateSaveAsync();
+    }
+}
+
+Routine GameBootstrapper::InitializeMetaSystems() {
+    GlobalTimerManager::Ensure().Innit();
+    Progress(0.3f, "Initializing Meta Systems...");
+    // The card picker.
+
+    // Summons.
+
+    Progress(0.4f, "Handling meta systems...");
+    co_await NextFrame();
+}
+
+Routine GameBootstrapper::InitializeFeatureModules() {
+    Progress(0.5f, "Initializing Feature Modules...");
+    // Chests.
+
+    // The shop.
+
+    Progress(0.55f, "Loading shop...");
+    co_await NextFrame();
+}
+
+Routine GameBootstrapper::InitializeUI() {
+    Progress(0.65f, "Initializing UI...");
+    // The collection.
+
+    Progress(0.7f, "Initializing Collection UI...");
+    // Offline gold, then the summon screen.
+
+    co_await MetaEnergyManager::Ensure().Innit();
+    Progress(0.8f, "Handling energy");
+    // The energy shop, then the gold shop.
+
+    co_await The<ResourceUI>().Innit();
+    Progress(0.9f, "Handling resource UI");
+    // The loadout's slots.
+
+    co_await The<MetaPlayerProgressionUI>().Innit();
+    // The card pool.
+
+    // Hero stats, then the hero selection.
+
+    co_await NextFrame();
+    // The game's back end.
+
+    InitializeScreens();
+    co_await NextFrame();
+    // The castle's badge.
+
+    co_await NextFrame();
+    // The collection's badge.
+
+    Progress(0.95f, "Loading cards");
+    co_await NextFrame();
+}
+
+void GameBootstrapper::InitializeScreens() const {
+    // The campaign map and the boss-rush keys.
+
+    // Star rewards.
+
+    // The difficulty and the settings.
+
+    The<MetaMainMenuUIController>().Innit();
+    // Castle upgrades, then the daily reward.
+}
+
+void GameBootstrapper::AnnounceSave() const {
+    MetaSaveManager& saves = *MetaSaveManager::Instance();
+    saves.InvokeSaveLoad();
+    saves.gameInitialized = true;
+    // The quest panel and the quest chain.
+}
+
+void GameBootstrapper::RouteToTutorial() const {
+    const PlayerSaveData& save = PlayerSave();
+    if (!save.tutorialInGameCompleted) {
+        Progress(0.99f, "Loading Tutorial");
+        if (LevelProgressionSystem::GetLevelStars("0") <= 0) {
+            Scenes::Load("Level_Tutorial");
+        }
+    } else if (!save.tutorialMetaCompleted) {
+        loadingScreen->HideLoading();
+        for (const TutorialBlockableButton& button : tutorialButtons) {
+            button.Lock();
+        }
+        TutorialManager& tutorial = TutorialManager::Ensure();
+        tutorial.FindPopUpUI();
+        tutorial.StartTutorialFromStep(TutorialSteps::MainMenu);
+        TutorialManager::LogTutorialStep(7);
+    }
+}
+
+void GameBootstrapper::UnlockButton(const std::string& id) const {
+    if (const auto found = std::ranges::find(tutorialButtons, id, &TutorialBlockableButton::ID);
+        found != tutorialButtons.end()) {
+        found->Unlock();
+    }
+}
+
+std::vector<RewardEntry> GameBootstrapper::CalculateLevelUpRewards(int level) {
+    const ResourceDataBase& registry = *MetaSaveManager::Instance()->resourceDataBase;
+    std::vector<RewardEntry> rewards;
+    rewards.push_back({registry.GetByID(ResourceIds::Gold), 100 * level});
+    if (level % 5 == 0) {
+        rewards.push_back({registry.GetByID(ResourceIds::Diamond), 10});
+    }
+    return rewards;
+}
+
+void BuildStartUp(const HomeScreen& home) {
+    auto& bootstrapper = NewObject("GameBootstrapper").Add<GameBootstrapper>();
+    bootstrapper.loadingScreen = BuildLoadingScreen();
+    for (const Ref<ToneButton>& button :
+         {home.play, home.shop, home.collection, home.summon, home.castle, home.convert, home.quests, home.daily,
+          home.offline, home.mail, home.chat, home.ranks, home.energyPlus, home.goldPlus, home.diamondPlus}) {
+        bootstrapper.tutorialButtons.push_back({button->object.name, button});
+    }
+    DevCommands::Add(bootstrapper, "Menu/SkipTutorial", [] {
+        MetaSaveManager::EnsureLoaded();
+        PlayerSave().tutorialInGameCompleted = true;
+        PlayerSave().tutorialMetaCompleted = true;
+        SaveProgress();
+    });
+}
+
+} // namespace orsk
