@@ -15,7 +15,7 @@ Static<bool> running;
 void StepSystems(Phase phase) {
     PerRun<World>().RunStarts();
     const std::vector<Ref<System>>& members = (*systems)[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < members.size(); ++i) { // NOLINT(modernize-loop-convert): a step may make a system
+    for (std::size_t i = 0; i < members.size(); ++i) { // a step may make a system
         if (members[i]) {
             members[i]->Step();
         }

@@ -201,7 +201,7 @@ public:
         for (const std::string& file : files) {
             Open(folder, file);
         }
-        for (std::size_t i = 0; i < entries.size(); ++i) { // NOLINT(modernize-loop-convert): reading may add more
+        for (std::size_t i = 0; i < entries.size(); ++i) { // reading may add more
             problems.place = entries[i].place;
             Reader reader(*this, entries[i]);
             Transfer(reader, *entries[i].asset);

@@ -34,7 +34,7 @@ void World::Roster::Call(void (Component::*hook)(), bool Component::* wanted) {
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < awaitingStart.size(); ++i) { // NOLINT(modernize-loop-convert): a start may add more
+    for (std::size_t i = 0; i < awaitingStart.size(); ++i) { // a start may add more
         Component* component = awaitingStart[i];
         if (!component) {
             continue;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real program, as a person starts it: program_test.sh BUILD_DIR refusals|installed|window
+set -euo pipefail
+build=$1
+game=$build/orskaldia
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+cd "$folder"
+export SDL_AUDIODRIVER=none
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# refuses MESSAGE COMMAND...
+refuses() {
+    local output
+    output=$("${@:2}" 2>&1) && fail "${*:2} was accepted"
+    [[ $output == *"$1"* ]] || fail "${*:2} said: $output"
+}
+
+# eventually COMMAND...
+eventually() {
+    for _ in {1..600}; do
+        "$@" && return
+        sleep 0.2
+    done
+    fail "never came true: $*"
+}
+
+refusals() {
+    refuses "--bogus" "$game" --bogus
+    refuses "--dev" "$game" --scene Level_1
+    refuses "1280x720" "$game" --size huge
+    refuses "ModelGallery" "$game" --data-dir data --dev --scene Nowhere
+    touch file
+    refuses "file/data" "$game" --data-dir file/data
+    refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir data
+    [[ ! -e data/SaveFile.gsv ]] || fail "a refused launch wrote a save"
+}
+
+installed() {
+    cmake --install "$build" --prefix "$folder/copy" >/dev/null
+    copy/bin/orskaldia --check-content
+    echo '{"Broken": {"$type": "Nothing"}}' >copy/share/orskaldia/content/broken.json
+    refuses "broken.json: Broken" copy/bin/orskaldia --check-content
+    refuses "broken.json: Broken" copy/bin/orskaldia --data-dir data
+    [[ ! -e data ]] || fail "broken content touched the data folder"
+}
+
+# Clicks through the tutorial's first messages, until the hand that they lead to reports itself.
+window() {
+    [[ ${IN_XVFB:-} ]] || { IN_XVFB=1 xvfb-run -a -s "-screen 0 640x360x24" bash "$0" "$build" window; return; }
+    env -u SDL_VIDEODRIVER "$game" --data-dir data --size 640x360 &
+    local pid=$!
+    eventually test -e data/SaveFile.gsv
+    refuses "already" "$game" --data-dir data
+    click() { xdotool mousemove 320 330 click 1 && grep -qrs Tutorial_Step_03 data; }
+    eventually click
+    kill -TERM $pid
+    wait $pid || fail "the game did not quit cleanly"
+}
+
+"$2"
