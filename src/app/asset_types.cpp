@@ -1,5 +1,6 @@
 #include "app/asset_types.h"
 
+#include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
 #include "core/core_assets.h"
 #include "core/save/save_settings.h"
@@ -31,6 +32,7 @@ AssetTypes GameAssetTypes() {
     RegisterThemeAssets(types);
     RegisterTutorialAssets(types);
     RegisterLevelAssets(types);
+    RegisterHudAssets(types);
     return types;
 }
 

@@ -7,7 +7,6 @@
 
 namespace orsk {
 
-class AssetTypes;
 class Image;
 class Label;
 class Widget;
@@ -18,6 +17,8 @@ public:
     Ref<Widget> group;
     Ref<Label> text;
     Ref<Image> iconImage;
+    /// Its offset as it appears.
+    Vec2 start;
 
     void Setup(std::string_view content, Color color, StatusEffectType type);
 
@@ -28,7 +29,6 @@ private:
     void Update() override;
     void Animate();
 
-    Vec3 start;
     float sway = 0;
     float age = 0;
 };
@@ -46,6 +46,9 @@ private:
 
 /// Adds the spawner on a canvas of its own, and its two pools to the scene's.
 void BuildFloatingTexts();
-void RegisterFloatingTextAssets(AssetTypes& types);
+
+// The templates of the two pools.
+void BuildDamageText(Object& root);
+void BuildStatusText(Object& root);
 
 } // namespace orsk

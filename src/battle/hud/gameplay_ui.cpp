@@ -1,16 +1,69 @@
 #include "battle/hud/gameplay_ui.h"
 
+#include "battle/level/end_game_panel.h"
+#include "battle/waves/wave_manager.h"
+#include "progress/modes/game_mode_manager.h"
 #include "widgets/kit.h"
 
 namespace orsk {
 
+namespace {
+
+constexpr float EndPanelDelay = 2;
+
+} // namespace
+
+std::string WaveCount::TotalText() const { return total > 0 ? ToText(total) : "∞"; }
+
+WaveCount CountWaves() {
+    const WaveManager& waves = *WaveManager::Instance();
+    const int total = waves.TotalWaves();
+    if (total <= 0 || total == std::numeric_limits<int>::max() || GameModeManager::Instance()->IsEndless()) {
+        return {waves.CurrentWaveNumber(), 0};
+    }
+    return {Min(waves.CurrentWaveNumber(), total), total};
+}
+
 void GameplayUI::Started() {}
 
-void GameplayUI::Update() {}
+void GameplayUI::Update() {
+    const WaveCount waves = CountWaves();
+    if (std::exchange(shownWave, waves.number) == waves.number) {
+        return;
+    }
+    if (GameModeManager::Instance()->IsEndless()) {
+        waveText->SetText("WAVE    {0}", waves.number);
+    } else {
+        waveText->SetText("WAVE    {0} / {1}", waves.number, waves.TotalText());
+    }
+    Bump(*waveText);
+}
 
 void GameplayUI::ShowGlobalDestroyButton(bool show) { globalDestroyButton->SetActive(show); }
 
-void GameplayUI::ActivateBottomUI() { SetUIElementsActive(BottomUIObjects, true); }
+void GameplayUI::ActivateBottomUI() {
+    SetUIElementsActive(BottomUIObjects, true);
+    CloudEffectImage->SetActive(false);
+}
+
+void GameplayUI::OpenEndGamePanel(bool didWeWin, std::vector<RewardEntry> rewards) {
+    MainCanvas->SetInteractable(false);
+    AfterReal(EndPanelDelay, [didWeWin, rewards = std::move(rewards)] {
+        EndGamePanelController::Instance()->ShowEndGame(didWeWin, rewards);
+    });
+}
+
+void GameplayUI::SetWaveInfo(const OrderedMap<std::string, int>& enemyInfo) {
+    waveInfoPanel->SetActive(!enemyInfo.IsEmpty());
+    if (enemyInfo.IsEmpty() || GameModeManager::Instance()->IsEndless()) {
+        return;
+    }
+    std::string text = "Enemies:";
+    for (const auto& [name, count] : enemyInfo) {
+        text += Format("\n• {0}: {1}", name, count);
+    }
+    waveInfoText->SetText(text);
+}
 
 void GameplayUI::SetUIElementsActive(const std::vector<Ref<Object>>& elements, bool isActive) {
     for (Object* element : elements) {
@@ -18,20 +71,6 @@ void GameplayUI::SetUIElementsActive(const std::vector<Ref<Object>>& elements, b
             element->SetActive(isActive);
         }
     }
-}
-
-GameplayUI& BuildHud() {
-    Canvas& canvas = NewCanvas("Hud", Order::Hud);
-    GameplayUI& ui = canvas.object.Add<GameplayUI>();
-    ui.MainCanvas = canvas;
-    ui.XPBar = AddGroup(AddGroup(canvas, "Experience"), "Bar");
-    ui.bossBarSlot = AddRow(canvas, "BossBarSlot").At(Anchor::Top, {0, -24});
-    ui.bannerSlot = AddGroup(canvas, "BannerSlot").CenteredAt({0.5f, 0.74f}).PassingTaps();
-    ui.heroSlot = AddRow(canvas, "HeroSlot").Align(Anchor::BottomLeft).At(Anchor::BottomLeft, {24, 24});
-    ui.spellSlot = AddRow(canvas, "SpellSlot").Align(Anchor::BottomRight).At(Anchor::BottomRight, {-230, 24});
-    ui.BottomUIObjects = {ui.heroSlot->object, ui.spellSlot->object};
-    ui.globalDestroyButton = AddButton(canvas, "DestroyTower", "Destroy", Tone::Danger).At(Anchor::Bottom).Inactive();
-    return ui;
 }
 
 } // namespace orsk

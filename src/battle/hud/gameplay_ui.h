@@ -10,6 +10,18 @@ class Button;
 class Label;
 class Widget;
 
+/// The waves as a player is told of them.
+struct WaveCount {
+    /// Never past the last.
+    int number = 0;
+    /// 0 when there is no end.
+    int total = 0;
+
+    std::string TotalText() const;
+};
+
+WaveCount CountWaves();
+
 /// The hub of a level's interface: the wave counter, the places where features put their widgets, and the way to the
 /// end panel.
 ///
@@ -53,8 +65,5 @@ private:
 
     int shownWave = -1;
 };
-
-/// Adds the canvas with all its counters, buttons and slots.
-GameplayUI& BuildHud();
 
 } // namespace orsk

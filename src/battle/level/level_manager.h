@@ -2,7 +2,6 @@
 
 #include "core/definitions/difficulty.h"
 #include "core/rewards/reward_entry.h"
-#include "engine/base/event.h"
 #include "engine/scene/singleton.h"
 
 namespace orsk {
@@ -44,6 +43,7 @@ public:
 private:
     void Started() override;
 
+    void HandleCastleFell();
     void HandleLastWaveSpawned();
     void OnAllEnemiesCleared();
     void WinIfCastlesStand();
@@ -55,7 +55,7 @@ private:
     int highestWaveReached = 0;
 };
 
-/// Adds the level's manager.
+/// Adds the level's manager, and the keepers of its loot and its experience.
 void BuildLevelSession(const LevelDefinition& level);
 
 } // namespace orsk

@@ -1,14 +1,16 @@
 #include "battle/level/level_scene.h"
 
-#include "battle/hud/gameplay_ui.h"
-#include "battle/level/interaction.h"
+#include "battle/camera/level_camera.h"
+#include "battle/level/end_game_panel.h"
+#include "battle/level/input_manager.h"
+#include "battle/level/level_start.h"
+#include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
 #include "battle/level/level_manager.h"
 #include "core/pools/object_pool_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "progress/modes/game_end_router.h"
 #include "progress/modes/gameplay_database.h"
@@ -47,8 +49,10 @@ void BuildLevelScene(const LevelDefinition& level) {
     NewObject("Pools").Add<ObjectPoolManager>();
     NewObject("TimeScale").Add<TimeScaleManager>();
     BuildGround(*level.map);
-    AddMapCamera(*level.map);
+    BuildLevelCamera(*level.map);
+    NewObject("Input").Add<InputManager>();
     BuildHud();
+    BuildEndGamePanel();
     BuildLevelSession(level);
 
     // Castles and waves. Each castle joins `LevelManager::castleHealthComponents`.
@@ -60,6 +64,7 @@ void BuildLevelScene(const LevelDefinition& level) {
     // Hazards, challenges and the card hand, which come after all that a card can act on.
 
     // Last, what sets the level going: it may call the first wave.
+    BuildLevelStart(level);
 }
 
 void AddLevelScenes() {

@@ -1,0 +1,130 @@
+#include "battle/camera/level_camera.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "widgets/landscape/landscape.h"
+#include "widgets/landscape/level_map.h"
+
+namespace orsk {
+
+namespace {
+
+constexpr float ResetSeconds = 0.25f;
+constexpr float ClosestOrthoSize = 13;
+
+/// One frame never takes more than nine tenths off the zoom.
+float ZoomFactor(float inwards) { return Max(1 - inwards, 0.1f); }
+
+/// How far a span has to move to lie within the limits, or to be centred on limits that it cannot fit.
+float Correction(float low, float high, float lowLimit, float highLimit) {
+    if (high - low >= highLimit - lowLimit) {
+        return (lowLimit + highLimit - low - high) / 2;
+    }
+    return Max(lowLimit - low, 0) + Min(highLimit - high, 0);
+}
+
+/// The place nearest to `wanted` from which the camera sees only the ground.
+Vec3 KeepOverGround(const Camera& camera, Vec3 wanted, const Rect& ground) {
+    const Vec3 shift = wanted - camera.Position();
+    const Vec3 low = camera.ScreenToGround(camera.PixelRect().min) + shift;
+    const Vec3 high = camera.ScreenToGround(camera.PixelRect().max) + shift;
+    return wanted + Vec3{Correction(low.x, high.x, ground.min.x, ground.max.x), 0,
+                         Correction(low.z, high.z, ground.min.y, ground.max.y)};
+}
+
+} // namespace
+
+float PinchSpread() {
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.size() < 2) {
+        return 0;
+    }
+    const Touch& a = touches[0];
+    const Touch& b = touches[1];
+    return Distance(a.position, b.position) - Distance(a.position - a.delta, b.position - b.delta);
+}
+
+void BetterCameraController::Update() {
+    HandleZoomInput();
+    AdjustCamera(false);
+    ClampCameraToGround();
+}
+
+void BetterCameraController::HandleZoomInput() {
+    if (lockedZoomScale && !towerBuilt) {
+        zoomScale = *lockedZoomScale;
+    } else {
+        zoomScale *= ZoomFactor(Input::Wheel() * mouseWheelSensitivity) * ZoomFactor(PinchSpread() * pinchSensitivity);
+    }
+}
+
+float BetterCameraController::BaseOrthoSize() const { return targetWidth / 2 / Max(cam->Aspect(), targetAspectRatio); }
+
+void BetterCameraController::AdjustCamera(bool immediate) {
+    zoomScale = Clamp(zoomScale, ClosestZoom(), Max(ClosestZoom(), 1));
+    const float target = BaseOrthoSize() * zoomScale;
+    cam->orthographicSize = immediate ? target : Lerp(cam->orthographicSize, target, zoomSmoothing * Time::Delta());
+}
+
+void BetterCameraController::ClampCameraToGround() { object.SetPosition(KeepOverGround(*cam, Position(), ground)); }
+
+void BetterCameraController::SetZoomNormalized(float t01) {
+    zoomScale = Lerp(ClosestZoom(), 1, t01);
+    ClampCameraToGround();
+}
+
+void BetterCameraController::SnapZoom(float scale) {
+    zoomScale = scale;
+    AdjustCamera(true);
+}
+
+Routine BetterCameraController::ResetZoomBeforeCardUI(std::function<void()> onComplete) {
+    const float start = zoomScale;
+    for (float t = 0; start < 1 && t < 1;) {
+        t += Time::RealDelta() / ResetSeconds;
+        SnapZoom(Lerp(start, 1, t));
+        co_await NextFrame();
+    }
+    SnapZoom(1);
+    onComplete();
+}
+
+void BetterCameraController::HandleCardsActivated() { lockedZoomScale = zoomScale; }
+
+void BetterCameraController::HandleTowerBuild() {
+    towerBuilt = true;
+    SnapZoom(1);
+}
+
+void BetterCameraMovement::Update() {
+    const Vec2 pointer = Input::PointerPosition();
+    if (Input::PointerDown()) {
+        lastPointer = pointer;
+    } else if (!Input::PointerHeld()) {
+        lastPointer.reset();
+    } else if (lastPointer) {
+        // Both points are seen through the present view, so that the camera's own motion does not count as a drag.
+        desiredPos -= (cam->ScreenToGround(pointer) - cam->ScreenToGround(*lastPointer)) * moveSpeed;
+        lastPointer = pointer;
+    }
+    desiredPos = KeepOverGround(*cam, desiredPos, ground);
+    object.SetPosition(Lerp(Position(), desiredPos, smoothing * Time::Delta()));
+}
+
+void BuildLevelCamera(const LevelMap& map) {
+    Camera& camera = AddMapCamera(map);
+    // The widest view is larger than the play area and so stays centred on it, with every node in sight.
+    BetterCameraMovement& movement = camera.object.Add<BetterCameraMovement>();
+    movement.cam = camera;
+    movement.ground = map.PlayArea();
+
+    BetterCameraController& zoom = camera.object.Add<BetterCameraController>();
+    zoom.cam = camera;
+    zoom.ground = map.PlayArea();
+    zoom.targetWidth = map.view.width;
+    zoom.targetAspectRatio = MapView::NarrowestAspect;
+    zoom.minOrthoSize = ClosestOrthoSize;
+}
+
+} // namespace orsk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace orsk {
+
+class LevelDefinition;
+
+/// Makes the level's enemies as tough and as fast as the selected difficulty asks.
+class DifficultyApplier final : public Component {
+    void Started() override;
+};
+
+/// Plays the battle music from the first wave until the level is left.
+class GameplaySoundManager final : public Component {
+    void Started() override;
+    void Disabled() override;
+    void PlayMusic();
+};
+
+/// Opens the tutorial level: its first wave comes at once, and its first words a little later.
+class InGameBootstrapper final : public Component {
+    void Started() override;
+    void StartTutorial();
+    void OnFirstPopupHidden();
+};
+
+/// Goes back to the campaign mode as the endless level is torn down.
+class EndlessSceneTeardown final : public Component {
+    void Destroyed() override;
+};
+
+/// Adds what sets a level going. It comes last, as it may call the first wave.
+void BuildLevelStart(const LevelDefinition& level);
+
+} // namespace orsk
