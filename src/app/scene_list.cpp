@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "devtools/camera/camera_rig_scene.h"
 #include "battle/level/level_scene.h"
 #include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/icon_gallery.h"
@@ -19,6 +20,7 @@ void AddGameScenes() {
 
 void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
+    Scenes::Add("CameraRigs", dev::BuildCameraRigScene);
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
     Scenes::Add("IconGallery", dev::BuildIconGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);

@@ -16,7 +16,6 @@ constexpr float ClosestOrthoSize = 13;
 /// One frame never takes more than nine tenths off the zoom.
 float ZoomFactor(float inwards) { return Max(1 - inwards, 0.1f); }
 
-/// How far a span has to move to lie within the limits, or to be centred on limits that it cannot fit.
 float Correction(float low, float high, float lowLimit, float highLimit) {
     if (high - low >= highLimit - lowLimit) {
         return (lowLimit + highLimit - low - high) / 2;
@@ -26,14 +25,16 @@ float Correction(float low, float high, float lowLimit, float highLimit) {
 
 /// The place nearest to `wanted` from which the camera sees only the ground.
 Vec3 KeepOverGround(const Camera& camera, Vec3 wanted, const Rect& ground) {
-    const Vec3 shift = wanted - camera.Position();
-    const Vec3 low = camera.ScreenToGround(camera.PixelRect().min) + shift;
-    const Vec3 high = camera.ScreenToGround(camera.PixelRect().max) + shift;
-    return wanted + Vec3{Correction(low.x, high.x, ground.min.x, ground.max.x), 0,
-                         Correction(low.z, high.z, ground.min.y, ground.max.y)};
+    const auto seenAt = [&](Vec2 corner) { return (camera.ScreenToGround(corner) + wanted - camera.Position()).XZ(); };
+    return wanted + Vec3::FromXZ(ShiftInto({seenAt(camera.PixelRect().min), seenAt(camera.PixelRect().max)}, ground));
 }
 
 } // namespace
+
+Vec2 ShiftInto(const Rect& view, const Rect& limits) {
+    return {Correction(view.min.x, view.max.x, limits.min.x, limits.max.x),
+            Correction(view.min.y, view.max.y, limits.min.y, limits.max.y)};
+}
 
 float PinchSpread() {
     const std::span<const Touch> touches = Input::Touches();

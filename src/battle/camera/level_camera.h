@@ -72,6 +72,9 @@ private:
     std::optional<Vec2> lastPointer;
 };
 
+/// How far a view has to move to lie within the limits, or, along an axis where it cannot, to be centred on them.
+Vec2 ShiftInto(const Rect& view, const Rect& limits);
+
 /// How many pixels the first two touches have spread in this frame; 0 with fewer.
 float PinchSpread();
 

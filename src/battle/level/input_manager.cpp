@@ -1,5 +1,7 @@
 #include "battle/level/input_manager.h"
 
+#include "engine/input/cursor.h"
+#include "engine/draw/sprite.h"
 #include "battle/abilities/ability_manager.h"
 #include "battle/abilities/indicator_manager.h"
 #include "battle/abilities/spell_button.h"
@@ -14,6 +16,7 @@ namespace orsk {
 namespace {
 
 constexpr float InterfaceCheckInterval = 0.075f;
+constexpr Vec2 FingerTip{15, 3};
 /// In world units: a pointer that strays further is no longer holding.
 constexpr float HoldSlack = 1;
 
@@ -39,7 +42,10 @@ template <class Method, class... Args> void Indicate(Method method, Args... argu
 
 } // namespace
 
-void InputManager::Created() { UIHelper::SetUICheckInterval(InterfaceCheckInterval); }
+void InputManager::Created() {
+    MouseCursor() = {Sprite::Named("hand"), FingerTip};
+    UIHelper::SetUICheckInterval(InterfaceCheckInterval);
+}
 
 void InputManager::Started() {
     if (InstantiateTower* builder = InstantiateTower::Instance()) {
