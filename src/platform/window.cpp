@@ -1,5 +1,8 @@
 #include "platform/window.h"
 
+#include "engine/input/cursor.h"
+#include "engine/draw/sprite.h"
+#include "platform/sprite_painter.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/text/format.h"
@@ -97,6 +100,7 @@ std::unique_ptr<Window> Window::Open(const char* title, Vec2 size, Mode mode, st
 }
 
 Window::~Window() {
+    SDL_FreeCursor(cursor);
     if (context) {
         SDL_GL_DeleteContext(context);
     }
@@ -121,6 +125,25 @@ void Window::PumpEvents() {
         Handle(event);
     }
     App().screenSize = Size();
+    FollowCursor();
+}
+
+void Window::FollowCursor() {
+    const Cursor& wanted = MouseCursor();
+    if (std::exchange(cursorPicture, wanted.picture) == wanted.picture) {
+        return;
+    }
+    // Freeing the cursor in use brings the system's back.
+    SDL_FreeCursor(std::exchange(cursor, nullptr));
+    if (wanted.picture) {
+        const Bitmap picture = PaintSprite(*wanted.picture, Cursor::Size);
+        std::vector<std::uint8_t> bytes = picture.ToBytes();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), picture.Width(), picture.Height(), 32,
+                                                                  picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        cursor = SDL_CreateColorCursor(surface, RoundToInt(wanted.hotspot.x), RoundToInt(wanted.hotspot.y));
+        SDL_FreeSurface(surface);
+        SDL_SetCursor(cursor);
+    }
 }
 
 void Window::Present() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/math/vector.h"
 
 #include <memory>
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
 namespace orsk {
+
+class Sprite;
 
 /// The game's window with its OpenGL ES 3 context, and the source of the player's input.
 class Window {
@@ -40,11 +44,14 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event) const;
+    void FollowCursor();
     void SetMinimized(bool now);
     Vec2 ToPixels(int x, int y) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    SDL_Cursor* cursor = nullptr;
+    Ref<const Sprite> cursorPicture;
     bool minimized = false;
     bool synced = false;
 };

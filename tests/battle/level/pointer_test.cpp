@@ -1,0 +1,145 @@
+#include "battle/camera/level_camera.h"
+#include "battle/level/input_manager.h"
+#include "battle/level/level_definition.h"
+#include "battle/level/level_session_test.h"
+#include "engine/application.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "widgets/landscape/level_map.h"
+
+namespace orsk {
+
+namespace {
+
+/// Writes down all that the pointer does to it.
+class Pawn final : public Component, public IInteractable, public IDraggable {
+public:
+    std::string heard;
+
+    void Interact() override { heard += "tap "; }
+    void OnBeginDrag() override { heard += "begin "; }
+    void OnDrag(Vec3 /*position*/) override {}
+    void OnEndDrag(Vec3 /*position*/) override { heard += "end "; }
+    void OnCancelDrag() override { heard += "cancel "; }
+    bool IsDraggable() const override { return true; }
+};
+
+class Pointer : public LevelSessionTest {
+protected:
+    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point).XY(); }
+
+    /// Above all that stands on the map.
+    static Pawn& AddPawn(Vec3 position) {
+        Object& object = NewObject("Pawn", position + Vec3::Up * 12);
+        object.layer = Layer::Tower;
+        object.Add<SphereCollider>(2.f);
+        return object.Add<Pawn>();
+    }
+};
+
+TEST_F(Pointer, AGroundClickIsAPressThatHardlyMoved) {
+    Start();
+    int clicks = 0;
+    InputManager::OnGroundClicked.Add(*this, [&] { ++clicks; });
+    const Vec2 road = OnScreen(Assets::Get<LevelMap>("level_2").roads[0].points[20].position);
+    player.DragBetween(road, road + Vec2{49, 0});
+    player.DragBetween(road, road + Vec2{51, 0});
+    EXPECT_EQ(clicks, 1);
+
+    InputManager::SetInteractionLock(true);
+    player.TapAt(road);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointer, TappingAnotherThingAnnouncesTheChange) {
+    Start();
+    int changes = 0;
+    InputManager::OnInteractableChanged.Add(*this, [&] { ++changes; });
+    Pawn& first = AddPawn({-8, 0, -12});
+    Pawn& second = AddPawn({8, 0, -12});
+    for (const Pawn* pawn : {&first, &first, &second}) {
+        player.TapAt(OnScreen(pawn->Position()));
+    }
+    EXPECT_EQ(first.heard, "tap tap ");
+    EXPECT_EQ(changes, 1);
+
+    InputManager::Instance()->EnterCreateTowerMode();
+    player.TapAt(OnScreen(second.Position()));
+    EXPECT_EQ(second.heard, "tap ");
+}
+
+TEST_F(Pointer, AHoldBecomesADragUnlessItStrays) {
+    Start();
+    InputManager& input = *InputManager::Instance();
+    Pawn& pawn = AddPawn({30, 0, 0});
+    InputFeed::TouchDown(0, OnScreen({}));
+    Step();
+    input.CheckDraggable(pawn);
+    InputFeed::TouchMove(0, OnScreen({3, 0, 0}));
+    Advance(1);
+    EXPECT_EQ(pawn.heard, "");
+
+    input.CheckDraggable(pawn);
+    Advance(1);
+    input.HandleDragComplete();
+    input.BeginDragging(pawn);
+    InputFeed::Button(MouseButton::Right, true);
+    Step();
+    EXPECT_EQ(pawn.heard, "begin end begin cancel ");
+}
+
+TEST_F(Pointer, TheGroundFollowsTheFingerAndTheWidestViewIsCentred) {
+    Start();
+    const Camera& camera = *Camera::Main();
+    const Vec3 home = camera.Position();
+    const float widest = camera.orthographicSize;
+    const Vec2 middle = App().screenSize / 2;
+
+    InputFeed::TouchDown(0, middle - Vec2{20, 0});
+    InputFeed::TouchDown(1, middle + Vec2{20, 0});
+    Step();
+    InputFeed::TouchMove(1, middle + Vec2{600, 0});
+    Step();
+    InputFeed::TouchUp(0, middle - Vec2{20, 0});
+    InputFeed::TouchUp(1, middle + Vec2{600, 0});
+    Advance(2);
+    EXPECT_NEAR(camera.orthographicSize, BetterCameraController::Instance()->minOrthoSize, 0.01f);
+
+    const Vec3 grabbed = camera.ScreenToGround(middle);
+    player.DragBetween(middle, middle + Vec2{200, 60});
+    Advance(2);
+    EXPECT_LT(Distance(OnScreen(grabbed), middle + Vec2{200, 60}), 15);
+
+    bool done = false;
+    Time::SetScale(0);
+    BetterCameraController& zoom = *BetterCameraController::Instance();
+    zoom.Run(zoom.ResetZoomBeforeCardUI([&] { done = true; }));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(StepUntil([&] { return done; }, 1));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, widest);
+    EXPECT_LT(Distance(camera.Position(), home), 0.01f);
+}
+
+TEST_F(Pointer, NoNodeIsOffScreenOrUnderTheInterfaceOnAnyScreen) {
+    Start();
+    for (const LevelDefinition& level : Assets::All<LevelDefinition>()) {
+        if (level.AssetName() == "Level_1") {
+            continue; // It opens with a hand, which covers the map.
+        }
+        Scenes::Load(level.AssetName());
+        for (const Vec2 size : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
+            App().screenSize = size;
+            Advance(0.6f);
+            for (const MapNode& node : level.map->nodes) {
+                const Vec2 point = OnScreen(node.position);
+                EXPECT_TRUE(Rect({{}, size}).Contains(point) && !Interface::Covers(point))
+                    << Format("{0} at {1}: {2}", level.AssetName(), size, node.position);
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace orsk
