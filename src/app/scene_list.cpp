@@ -1,7 +1,7 @@
 #include "app/scene_list.h"
 
-#include "devtools/camera/camera_rig_scene.h"
 #include "battle/level/level_scene.h"
+#include "devtools/camera/camera_rig_scene.h"
 #include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"

@@ -1,12 +1,12 @@
 #include "platform/window.h"
 
-#include "engine/input/cursor.h"
-#include "engine/draw/sprite.h"
-#include "platform/sprite_painter.h"
 #include "engine/application.h"
+#include "engine/draw/sprite.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/text/format.h"
 #include "engine/text/log.h"
+#include "platform/sprite_painter.h"
 
 #include <SDL.h>
 

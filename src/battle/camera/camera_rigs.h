@@ -2,6 +2,7 @@
 
 #include "core/common/min_max_pair.h"
 #include "engine/scene/singleton.h"
+
 #include <optional>
 
 namespace orsk {

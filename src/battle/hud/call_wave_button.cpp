@@ -111,12 +111,20 @@ Widget& AddCallWaveButton(Object& parent) {
 
     Group& face = AddGroup(button, "Face").Sized(Side - 8).CenteredAt(Anchor::Center).PassingTaps();
     call.animatedTarget = face;
-    AddBox(face, "Rim", {.top = theme.outline, .radius = Side, .shadowColor = theme.dim, .shadowBlur = 8, .shadowOffset = {0, -6}}).Cover();
+    AddBox(face, "Rim",
+           {.top = theme.outline, .radius = Side, .shadowColor = theme.dim, .shadowBlur = 8, .shadowOffset = {0, -6}})
+        .Cover();
     AddImage(face, "Track", "ring").Colored(theme.panel).Cover(4);
     call.waveCooldownImage = AddImage(face, "Countdown", "ring").FillingFrom(FillFrom::Anticlockwise).Cover(4);
     call.waveCooldownImage->SetColor(Lit(theme.trim, 0.15f));
     const Color red = theme.Of(Tone::Danger);
-    AddBox(face, "Disc", {.top = Lit(red, 0.18f), .bottom = InShade(red, 0.35f), .radius = Side, .borderWidth = 4, .borderColor = theme.outline}).Cover(17);
+    AddBox(face, "Disc",
+           {.top = Lit(red, 0.18f),
+            .bottom = InShade(red, 0.35f),
+            .radius = Side,
+            .borderWidth = 4,
+            .borderColor = theme.outline})
+        .Cover(17);
     AddIcon(face, "Horn", "horn", 104).CenteredAt(Anchor::Center, {0, 6});
     AddChip(face, "Caption", "CALL", Tone::Action).CenteredAt(Anchor::Bottom, {0, 12});
     return button;

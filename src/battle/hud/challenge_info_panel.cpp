@@ -44,7 +44,8 @@ Widget& AddChallengeInfo(Object& parent) {
     Group& heading = AddRow(panel, "Heading");
     AddIcon(heading, "Icon", "card_challenge");
     AddLabel(heading, "Title", "Challenge", TextStyle::Heading);
-    info.challangeDescriptionText = AddParagraph(AddParchment(panel, "Sheet").FillWidth(), "Description", {}, TextStyle::Ink);
+    info.challangeDescriptionText =
+        AddParagraph(AddParchment(panel, "Sheet").FillWidth(), "Description", {}, TextStyle::Ink);
     AddCloseButton(panel).Does(info, &ChallangeInfoPanel::ClosePanel);
     return slot;
 }

@@ -49,7 +49,8 @@ void XPCollector::ShowProgress(int current, int needed, int level) {
     progressBar->label.SetText("{0}/{1}", current, needed);
     progressBar->trail = share;
     Tween::KillAll(*this);
-    Tween::Between(*this, progressBar->Value(), share, FillSeconds, [this](float value) { progressBar->SetValue(value); });
+    Tween::Between(*this, progressBar->Value(), share, FillSeconds,
+                   [this](float value) { progressBar->SetValue(value); });
 }
 
 void ItemCollector::Subscribe() { LootEvents::OnItemDrop.Add(*this, &ItemCollector::Expect); }

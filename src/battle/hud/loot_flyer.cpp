@@ -76,7 +76,8 @@ void LootVisualController::HandleLootDropped(const LootEvents::LootPacket& drop)
     for (int i = 1; i <= icons; ++i) {
         LootEvents::LootPacket share = drop;
         share.Amount = drop.Amount / icons + (i == icons ? drop.Amount % icons : 0);
-        LootFlyer& flyer = *ObjectPoolManager::Instance()->GetObject(Assets::Get<Template>("XPFly"), {}).Get<LootFlyer>();
+        LootFlyer& flyer =
+            *ObjectPoolManager::Instance()->GetObject(Assets::Get<Template>("XPFly"), {}).Get<LootFlyer>();
         flyer.ResourceIcon->SetSprite(resource.FlatIcon.Get()).Sized(IconSize(resource.Category));
         flyer.ScatterAndLaunch(*flightLayer, TargetOf(resource), drop.WorldPosition + DropLift, share);
     }

@@ -28,7 +28,10 @@ void AddPauseMenu(Object& overlay, PauseToggleButton& pause) {
     AddHalo(crest, theme.Of(Tone::Premium).WithAlpha(0.5f)).Sized(560, 300).CenteredAt(Anchor::Center);
     AddIcon(crest, "Emblem", "logo", 210);
 
-    AddButton(frame, "Resume", "Resume", Tone::Confirm).WithIcon("play").Height(120).Does(pause, &PauseToggleButton::OnTogglePause);
+    AddButton(frame, "Resume", "Resume", Tone::Confirm)
+        .WithIcon("play")
+        .Height(120)
+        .Does(pause, &PauseToggleButton::OnTogglePause);
     AddButton(frame, "Quit", "Quit", Tone::Danger).WithIcon("exit").Does(QuitLevel);
     AddLabel(frame, "Hint", "Quitting leaves this battle's loot behind.", TextStyle::Muted);
 }
@@ -86,7 +89,9 @@ void PauseToggleButton::ShowOverlay() {
     Tween::Scale(overlay, 1, OverlaySeconds).From(1.3f).Eased(Ease::OutBack);
 }
 
-void PauseToggleButton::UpdateIcon() { buttonIcon->SetSprite(isPaused ? "play" : "pause").Sized(44, isPaused ? 44 : 57); }
+void PauseToggleButton::UpdateIcon() {
+    buttonIcon->SetSprite(isPaused ? "play" : "pause").Sized(44, isPaused ? 44 : 57);
+}
 
 void AddSpeedButton(Object& parent) {
     ToneButton& button = AddIconButton(parent, "Speed", {}).SetText("1x");

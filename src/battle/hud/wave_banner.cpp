@@ -49,7 +49,9 @@ void ShowWaveBanner(WaveBanner kind, std::string_view text) {
     slot.object.DestroyChildren();
 
     Group& banner = AddGroup(slot, "WaveBanner");
-    AddHalo(banner, Lit(Theme::Get().Of(look.tone), 0.4f).WithAlpha(0.7f)).Sized(520, 320).CenteredAt(Anchor::Top, {0, 20});
+    AddHalo(banner, Lit(Theme::Get().Of(look.tone), 0.4f).WithAlpha(0.7f))
+        .Sized(520, 320)
+        .CenteredAt(Anchor::Top, {0, 20});
     AddIcon(banner, "Emblem", look.emblem, 124).CenteredAt(Anchor::Top, {0, 40});
     WaveMessageUI& message = banner.object.Add<WaveMessageUI>();
     message.rect = banner;

@@ -135,10 +135,15 @@ void EndGameView::AnimateStars(int earnedStars) {
     for (int i = 0; i < Min(earnedStars, Count(filledStarObjects)); ++i) {
         Image& star = *filledStarObjects[i];
         star.SetActive(true);
-        Tween::Scale(star, 1, StarSeconds).From(0.f).Eased(Ease::OutBack).Delay(StarDelay * float(i)).RealTime().OnStart([&star, i] {
-            Sound("Star").Pitch(1 + 0.125f * float(i)).Play();
-            ScatterSparks(*star.Parent());
-        });
+        Tween::Scale(star, 1, StarSeconds)
+            .From(0.f)
+            .Eased(Ease::OutBack)
+            .Delay(StarDelay * float(i))
+            .RealTime()
+            .OnStart([&star, i] {
+                Sound("Star").Pitch(1 + 0.125f * float(i)).Play();
+                ScatterSparks(*star.Parent());
+            });
     }
 }
 

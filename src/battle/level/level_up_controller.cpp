@@ -31,9 +31,7 @@ void GameplayLevelUpController::AddProgress(int value) {
     ReportProgress();
 }
 
-void GameplayLevelUpController::LevelUp() {
-    ++currentLevel;
-}
+void GameplayLevelUpController::LevelUp() { ++currentLevel; }
 
 void GameplayLevelUpController::ResetProgress() {
     currentLevel = 1;

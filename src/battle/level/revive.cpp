@@ -37,7 +37,8 @@ void AddDial(Object& parent, RevivePanelController& panel, const ResourceTypeSO&
     AddHalo(dial, Lit(theme.trim, 0.3f).WithAlpha(0.55f)).Cover({-170, -70});
     AddBox(dial, "Well", WellPaint(150)).Cover();
     AddImage(dial, "Track", "ring").Colored(theme.outline).Cover(6);
-    panel.countdownRing = AddImage(dial, "Ring", "ring").FillingFrom(FillFrom::Anticlockwise).Colored(theme.trim).Cover(6);
+    panel.countdownRing =
+        AddImage(dial, "Ring", "ring").FillingFrom(FillFrom::Anticlockwise).Colored(theme.trim).Cover(6);
     Breathe(AddIcon(dial, "Token", token.resourceIcon, 170), 1.1f);
 
     Box& seconds = AddBox(dial, "Seconds", RimmedPaint(theme.inset, 60)).Sized(120).CenteredAt(Anchor::Bottom, {0, 14});

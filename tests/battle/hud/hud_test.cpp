@@ -15,7 +15,9 @@ using driver::Player;
 
 class Hud : public LevelSessionTest {
 protected:
-    void AwaitSpawning() { ASSERT_TRUE(StepUntil([] { return !WaveManager::Instance()->WaveAlreadyCalled; }, 120)); }
+    void AwaitSpawning() {
+        ASSERT_TRUE(StepUntil([] { return !WaveManager::Instance()->WaveAlreadyCalled; }, 120));
+    }
 };
 
 TEST_F(Hud, LootCountsAsItLandsAndExperienceGoesStraightToTheWallet) {

@@ -21,7 +21,8 @@ int CopiesOf(std::string_view tower) {
 }
 
 int TableAmount(int levelIndex, std::string_view id) {
-    const auto& rows = Assets::Get<LevelRewardDatabaseSO>("LevelRewardDatabase").GetByIndex(levelIndex)->baseRewardEntries;
+    const auto& rows =
+        Assets::Get<LevelRewardDatabaseSO>("LevelRewardDatabase").GetByIndex(levelIndex)->baseRewardEntries;
     return std::ranges::find(rows, id, [](const auto& row) { return row.resourceType->resourceID; })->fixedAmount;
 }
 
