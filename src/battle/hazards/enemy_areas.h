@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace orsk {
+
+class Collider;
+class EnemyMotor;
+
+/// Acts on the enemies in a collider, which its object must have, on the layer Area.
+///
+/// Who is inside is asked of the collider and never remembered, as an enemy that dies comes back elsewhere.
+class EnemyArea : public Component {
+protected:
+    Snapshot<EnemyMotor> EnemiesInArea() const;
+    /// Has `Entered` and `Left` called.
+    void WatchEdge();
+
+private:
+    virtual void Entered(EnemyMotor& /*enemy*/) {}
+    virtual void Left(EnemyMotor& /*enemy*/) {}
+};
+
+/// Does something to each enemy inside at a steady beat, for as long as it is enabled.
+class PulsingEnemyArea : public EnemyArea {
+protected:
+    void StartPulsing();
+    void StopPulsing() { pulsing.Stop(); }
+
+private:
+    void Enabled() final { StartPulsing(); }
+    void Disabled() final { StopPulsing(); }
+    virtual float Interval() const = 0;
+    virtual void Affect(EnemyMotor& enemy) = 0;
+    Routine Pulse();
+
+    RoutineHandle pulsing;
+};
+
+class EnemyDamageArea final : public PulsingEnemyArea {
+public:
+    float damageAmount = 15;
+    float timeInterval = 2;
+
+    void StartDamaging() { StartPulsing(); }
+    void StopDamaging() { StopPulsing(); }
+
+private:
+    float Interval() const override { return timeInterval; }
+    void Affect(EnemyMotor& enemy) override;
+};
+
+class EnemyHealArea final : public PulsingEnemyArea {
+public:
+    float healAmount = 2;
+    float healInterval = 2;
+
+    void StartHealing() { StartPulsing(); }
+    void StopHealing() { StopPulsing(); }
+
+private:
+    float Interval() const override { return healInterval; }
+    void Affect(EnemyMotor& enemy) override;
+};
+
+/// Gives each enemy that enters a burst of speed.
+class EnemySpeedArea final : public EnemyArea {
+public:
+    /// What is added: 2 is three times as fast.
+    float speedRatio = 2;
+    float duration = 2;
+
+    void ActivateEffect(EnemyMotor& enemy) const;
+
+private:
+    void Created() override { WatchEdge(); }
+    void Entered(EnemyMotor& enemy) override { ActivateEffect(enemy); }
+};
+
+/// Slows the enemies inside. One that leaves walks at the speed of its kind.
+class EnemySlowArea final : public EnemyArea {
+public:
+    float slowMultiplier = 0.5f;
+    /// False leaves it only a look.
+    bool useTrigger = true;
+
+private:
+    void Created() override { WatchEdge(); }
+    void Disabled() override;
+    void Entered(EnemyMotor& enemy) override;
+    void Left(EnemyMotor& enemy) override;
+};
+
+/// Hits each enemy once as it enters.
+class EnemyHitObject final : public EnemyArea {
+public:
+    float DamageAmount = 0;
+
+private:
+    void Created() override { WatchEdge(); }
+    void Entered(EnemyMotor& enemy) override;
+};
+
+/// Marks an object as a barrel.
+class Barrel final : public Component {};
+
+} // namespace orsk
