@@ -1,6 +1,7 @@
 #include "battle/level/level_manager.h"
 
 #include "battle/castle/castle_health.h"
+#include "battle/enemies/loot/loot_events.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/level/level_definition.h"
 #include "battle/level/level_up_controller.h"
@@ -11,9 +12,11 @@
 #include "core/rewards/reward_pipeline.h"
 #include "core/save/meta_save_manager.h"
 #include "core/time/time_scale_manager.h"
+#include "engine/dev_commands.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "progress/analytics/analytics_manager.h"
+#include "progress/modes/gameplay_database.h"
 
 namespace orsk {
 
@@ -52,6 +55,18 @@ void LevelManager::Started() {
         castle->OnCastleFell.Add(*this, &LevelManager::HandleCastleFell);
     }
     ReviveSessionManager::ResetForNewLevel();
+    OfferDevCommands();
+}
+
+void LevelManager::OfferDevCommands() {
+    DevCommands::Add(*this, "Level/Win", [this] { WinGame(); });
+    DevCommands::Add(*this, "Level/Fall", [this] { HandleCastleFell(); });
+    DevCommands::Add(*this, "Level/DropLoot", [] {
+        for (const ResourceTypeSO* resource : GameplayDatabase::Ensure().ResourceDatabase().resourceTypes) {
+            LootEvents::TriggerLootDropped(
+                {resource, resource->Category == LootModifierManager::Category::Item ? 1 : 60});
+        }
+    });
 }
 
 void LevelManager::HandleLastWaveSpawned() {

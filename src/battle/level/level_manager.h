@@ -43,6 +43,7 @@ public:
 private:
     void Started() override;
 
+    void OfferDevCommands();
     void HandleCastleFell();
     void HandleLastWaveSpawned();
     void OnAllEnemiesCleared();

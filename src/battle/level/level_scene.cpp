@@ -7,6 +7,7 @@
 #include "battle/level/level_definition.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/level_start.h"
+#include "battle/waves/wave_manager.h"
 #include "core/pools/object_pool_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/time/time_scale_manager.h"
@@ -56,6 +57,7 @@ void BuildLevelScene(const LevelDefinition& level) {
     BuildLevelSession(level);
 
     // Castles and waves. Each castle joins `LevelManager::castleHealthComponents`.
+    BuildWaves({});
 
     // Build nodes and towers.
 
