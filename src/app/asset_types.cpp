@@ -14,6 +14,9 @@
 #include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
+#include "battle/castle/castle.h"
+#include "battle/enemies/enemy_assets.h"
+#include "battle/waves/wave_data.h"
 
 namespace orsk {
 
@@ -31,6 +34,9 @@ AssetTypes GameAssetTypes() {
     RegisterQuestAssets(types);
     RegisterThemeAssets(types);
     RegisterTutorialAssets(types);
+    RegisterEnemyAssets(types);
+    RegisterWaveAssets(types);
+    RegisterCastleAssets(types);
     RegisterLevelAssets(types);
     RegisterHudAssets(types);
     return types;

@@ -9,6 +9,7 @@
 #include "core/rewards/reward_tables.h"
 #include "core/save/save_settings.h"
 #include "core/stats/stat_visual_library.h"
+#include "core/stats/status_effect_icon_library.h"
 #include "engine/data/content.h"
 
 namespace orsk {
@@ -80,7 +81,7 @@ void CheckNewPlayerKit(Problems& problems) {
 
 void RegisterCoreAssets(AssetTypes& types) {
     types.Add<ResourceTypeSO, ExperienceBook, BlueprintResourceSO, ResourceDataBase, ResourceDatabaseSO>();
-    types.Add<RarityConfigSO, StatVisualLibrarySO>();
+    types.Add<RarityConfigSO, StatVisualLibrarySO, StatusEffectIconLibrary>();
     types.Add<FlatStatPassiveSO, FastEnemyDamagePassiveSO, ShieldBreakPassiveSO, ShieldDamagePassiveSO,
               MarkEnemyPassiveSO>();
     types.Add<TowerDatabaseSO, ArcherTowerDefinitionSO, BomberTowerDefinitionSO, FlameTowerDefinitionSO,

@@ -24,6 +24,7 @@ public:
     float MaxHealth = 0;
     TowerStats stats;
     Ref<const Model> model;
+    /// Without one it does not shoot.
     Ref<const Template> projectilePrefab;
 
     void Fields(Archive& a) override;
@@ -45,14 +46,13 @@ public:
 
 private:
     void Created() override;
-    void Started() override;
     void Update() override;
 };
 
 /// Gives a bare castle component its place, look, health, bar and shooter. Call it inside a `Wiring`.
 void EquipCastle(Castle& castle, const MapCastle& place);
 /// Makes the castles of a map, each an object named and tagged "Castle".
-void BuildCastles(const LevelMap& map);
+std::vector<Ref<CastleHealthComponent>> BuildCastles(const LevelMap& map);
 
 void RegisterCastleAssets(AssetTypes& types);
 

@@ -9,6 +9,9 @@ namespace orsk {
 /// What is left of a castle. At 0 it has fallen, and ignores hits until it is revived.
 class CastleHealthComponent final : public Component, public IDamagable {
 public:
+    /// Of the collider at the attack point, which enemies notice.
+    static constexpr float GateRadius = 0.5f;
+
     float MaxHealth = 0;
     float CurrentHealth = 0;
     /// Where enemies go to strike it.

@@ -48,7 +48,6 @@ public:
     Ref<const LootDataSO> LootData;
     /// The asset's name unless content gives another.
     std::string PoolKey;
-    /// The model's portrait unless content gives another.
     Ref<const Sprite> enemyIcon;
     /// A boss is announced, and ignores the level's health and speed multipliers.
     bool IsBoss = false;

@@ -101,10 +101,12 @@ public:
     virtual void ActivateWeapon();
     /// The castle or the hero; null while it walks.
     IDamagable* Target() const { return target; }
+    bool HasLivingTarget() const { return target && target->HasAlive(); }
     /// A second stun replaces what is left of the first.
     void Stun(float duration);
 
     // ---- Moving
+    const WavePath* Path() const { return wavePath; }
     bool IsMoving() const { return isMoving; }
     /// How far it moved in its last step, not divided by time.
     Vec3 GetCurrentVelocity() const { return Position() - lastPosition; }
@@ -124,7 +126,6 @@ protected:
     void Enabled() override;
     /// After the listeners have heard of a hit, which may have killed it.
     virtual void HitTaken(float /*amount*/, bool /*killed*/) {}
-    bool HasLivingTarget() const { return target && target->HasAlive(); }
 
 private:
     void Created() override;
@@ -144,6 +145,7 @@ private:
     void TargetCastle(CastleHealthComponent& castle);
     void Besiege();
     void FightHero();
+    void ReleaseHero();
     void ForgetTarget();
     void OnEffectReceived(float duration);
     Routine Recover(float duration);
@@ -157,6 +159,7 @@ private:
     Ref<CastleHealthComponent> targetCastle;
     /// Where to go back to after the hero.
     Ref<CastleHealthComponent> savedCastleTarget;
+    Ref<const WavePath> wavePath;
     /// Belongs to the path, which lasts as long as the level.
     std::span<const Vec3> pathWaypoints;
     int currentIndex = 0;
@@ -164,6 +167,8 @@ private:
     float lastUpdateTime = 0;
     bool isMoving = false;
     bool followsLane = false;
+    /// Outlasts a hero that is destroyed, so that the enemy walks on.
+    bool heldByHero = false;
     RoutineHandle stunRoutine;
 };
 

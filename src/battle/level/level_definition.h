@@ -2,6 +2,7 @@
 
 #include "engine/data/asset.h"
 #include "progress/modes/game_mode_manager.h"
+#include "battle/waves/wave_data.h"
 
 namespace orsk {
 
@@ -19,6 +20,8 @@ public:
     GameMode mode = GameMode::Campaign;
 
     // ---- What is fought
+    /// Unless content says otherwise: the shipped waves of its mode, which for the campaign bear the name of its map.
+    WaveSources waves;
 
     // ---- What is paid
     /// Only the first is used.
@@ -28,6 +31,7 @@ public:
     // ---- What is dealt
 
     void Fields(Archive& a) override;
+    void Loaded() override;
     void Check(Problems& problems) const override;
 };
 

@@ -17,6 +17,10 @@
 #include "progress/modes/gameplay_database.h"
 #include "widgets/landscape/landscape.h"
 #include "widgets/landscape/level_map.h"
+#include "battle/castle/castle.h"
+#include "battle/enemies/bosses/boss_health_bar.h"
+#include "battle/waves/level_modifier.h"
+#include "battle/hud/gameplay_ui.h"
 
 namespace orsk {
 
@@ -56,8 +60,11 @@ void BuildLevelScene(const LevelDefinition& level) {
     BuildEndGamePanel();
     BuildLevelSession(level);
 
-    // Castles and waves. Each castle joins `LevelManager::castleHealthComponents`.
-    BuildWaves({});
+    // Castles and waves.
+    LevelManager::Instance()->castleHealthComponents = BuildCastles(*level.map);
+    BuildLevelLayout(*level.map);
+    BuildWaves(level.waves);
+    BuildBossHealthBar(*GameplayUI::Instance()->bossBarSlot, GameplayUI::Instance()->XPBar->object.Parent());
 
     // Build nodes and towers.
 

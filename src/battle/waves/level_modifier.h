@@ -38,10 +38,10 @@ public:
     Vec3 GetRandomWaypoint() const;
     /// Where a map's spots of that kind belong; the layout's own object for a kind that no card switches on.
     Object& AnchorFor(SpotKind kind) const;
-    void CountTowerBuilt();
 
 private:
     void Started() override;
+    void CountTowerBuilt();
 
     int nodeCount = 0;
     int towerCount = 0;

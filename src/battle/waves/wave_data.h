@@ -118,6 +118,18 @@ public:
     void Check(Problems& problems) const override;
 };
 
+/// What a level plays. The source that is set decides the mode.
+struct WaveSources {
+    Ref<const WaveDataSO> campaign;
+    Ref<const EndlessWaveDataSO> endless;
+    Ref<const BossWaveDatabaseSO> endlessBosses;
+    Ref<const BossRushWaveDataSO> bossRush;
+
+    void Fields(Archive& a);
+    /// Reports waves that cannot be played on that map.
+    void Check(const LevelMap& map, Problems& problems) const;
+};
+
 void RegisterWaveAssets(AssetTypes& types);
 
 } // namespace orsk

@@ -60,7 +60,7 @@ public:
     bool IsEndlessMode() const { return &ActiveStrategy() == &endlessStrategy; }
     bool IsBossRush() const { return &ActiveStrategy() == &bossRushStrategy; }
     /// Wave `CurrentWaveNumber`, with what cards have added; nothing after the last.
-    std::optional<Wave> GetCurrentWave();
+    std::optional<Wave> GetCurrentWave() const;
     /// For the next wave that is called.
     void AddEnemyGroupNextWave(const WavePath& path, const EnemyInnitDataSO& enemyInnitData, int count);
     /// Takes an enemy that has left play back to its pool.
@@ -84,18 +84,8 @@ private:
     RoutineHandle endWatch;
 };
 
-/// What a level plays. The source that is set decides the mode.
-struct WaveSources {
-    Ref<const WaveDataSO> campaign;
-    Ref<const EndlessWaveDataSO> endless;
-    Ref<const BossWaveDatabaseSO> endlessBosses;
-    Ref<const BossRushWaveDataSO> bossRush;
-
-    void Fields(Archive& a);
-};
-
-/// Makes the manager, its spawner, the container of enemies and the tutorial's cues, and with `bannerParent` the
-/// banners too. The scene also needs `BuildLevelLayout` and an `ObjectPoolManager`.
-WaveManager& BuildWaves(const WaveSources& sources, Object* bannerParent = nullptr);
+/// Makes the manager, its spawner, the container of enemies, the banners and the tutorial's cues.
+/// The scene also needs `BuildLevelLayout` and an `ObjectPoolManager`.
+WaveManager& BuildWaves(const WaveSources& sources);
 
 } // namespace orsk

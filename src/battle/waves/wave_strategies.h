@@ -13,7 +13,7 @@ public:
     virtual ~IWaveGenerationStrategy() = default;
 
     /// Counts from 1, and gives the same wave however often it is asked. The source must be ready.
-    virtual std::optional<Wave> GenerateWave(int waveNumber) = 0;
+    virtual std::optional<Wave> GenerateWave(int waveNumber) const = 0;
     virtual int TotalWaves() const = 0;
     virtual bool IsReady() const { return TotalWaves() > 0; }
     /// Counts from 0.
@@ -25,7 +25,7 @@ class CampaignWaveStrategy final : public IWaveGenerationStrategy {
 public:
     Ref<const WaveDataSO> waveData;
 
-    std::optional<Wave> GenerateWave(int waveNumber) override;
+    std::optional<Wave> GenerateWave(int waveNumber) const override;
     int TotalWaves() const override;
 };
 
@@ -39,12 +39,12 @@ public:
 
     static int TierOfWave(int waveNumber);
 
-    std::optional<Wave> GenerateWave(int waveNumber) override;
+    std::optional<Wave> GenerateWave(int waveNumber) const override;
     int TotalWaves() const override;
     bool IsReady() const override;
 
 private:
-    OrderedMap<int, Ref<const WaveSO>> drawn;
+    mutable OrderedMap<int, Ref<const WaveSO>> drawn;
 };
 
 /// Plays a scripted list on the level's first path.
@@ -52,7 +52,7 @@ class BossRushWaveStrategy final : public IWaveGenerationStrategy {
 public:
     Ref<const BossRushWaveDataSO> bossRushWaveData;
 
-    std::optional<Wave> GenerateWave(int waveNumber) override;
+    std::optional<Wave> GenerateWave(int waveNumber) const override;
     int TotalWaves() const override;
 };
 

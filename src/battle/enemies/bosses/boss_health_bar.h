@@ -36,7 +36,7 @@ private:
     Tween feedbackSequence;
 };
 
-/// Adds the bar, closed, at the top centre of a canvas. `displaced` is hidden while it is open.
-BossHealthBarController& BuildBossHealthBar(Object& canvas, Object* displaced = nullptr);
+/// Adds the bar, closed, to a slot of the interface. `displaced` is hidden while it is open.
+BossHealthBarController& BuildBossHealthBar(Object& slot, Object* displaced = nullptr);
 
 } // namespace orsk

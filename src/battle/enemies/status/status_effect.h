@@ -3,7 +3,6 @@
 #include "core/stats/status_effect_type.h"
 #include "engine/base/ref.h"
 #include "engine/data/asset.h"
-#include "engine/math/color.h"
 
 namespace orsk {
 

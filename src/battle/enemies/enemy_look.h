@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+
+namespace orsk {
+
+class EnemyMotor;
+class ModelView;
+
+/// Makes an enemy look how it is: flashing at a hit, burning, frozen, stunned or marked, and striding at its pace.
+class EnemyLook final : public Component {
+public:
+    /// `height` is that of the top of its head.
+    EnemyLook(EnemyMotor& motor, ModelView& model, float height);
+
+private:
+    enum class State { Burning, Frozen, Electrified, Weakened, Marked, Stunned, Slowed, Hastened, Count };
+
+    void Enabled() override;
+    void Update() override;
+    void Flinch() const;
+    void ShowStatusEffects();
+    void Show(State state, bool on);
+    void Recoat() const;
+
+    EnemyMotor& enemy;
+    ModelView& view;
+    float top;
+    std::array<bool, static_cast<int>(State::Count)> shown{};
+    /// Each is made when it is first needed.
+    std::array<Ref<Object>, static_cast<int>(State::Count)> effects;
+};
+
+} // namespace orsk

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "battle/enemies/effect_modifiers.h"
+#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/enemy_template.h"
+
+namespace orsk {
+
+/// Blows itself up at its first blow, which leaves no loot and counts as no kill.
+class ExplodeEnemy final : public EnemyMotor {
+public:
+    Ref<const Template> explosionVFX;
+    Ref<const Template> decal;
+    Ref<Object> mesh;
+
+    void ActivateWeapon() override;
+
+private:
+    void Enabled() override;
+    void ShowBlast() const;
+    Routine Explode();
+};
+
+/// Heals the enemies that it meets.
+class HealerMotor final : public EnemyMotor {
+public:
+    Ref<HealModifier> healModifier;
+
+    void EnterPlay() override { StartHealing(); }
+    void StartHealing() const { healModifier->StartHealing(); }
+};
+
+/// Shoots in place of striking: straight at what is below it, and otherwise in an arc.
+class RangedEnemy final : public EnemyMotor {
+public:
+    Ref<const Template> projectilePrefab;
+    Ref<Object> projectileSpawnTransform;
+    float projectileSpeed = 10;
+    float projectileLifetime = 5;
+
+    void ActivateWeapon() override;
+};
+
+/// Shakes the ground with each blow.
+class TankMotor final : public EnemyMotor {
+public:
+    Ref<const Template> areaVFXPrefab;
+
+    void ActivateWeapon() override;
+};
+
+class ExploderTemplate final : public EnemyTemplate {
+    void Fields(Archive& a) override;
+    EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
+
+    Ref<const Template> explosionVFX;
+    Ref<const Template> decal;
+};
+
+class HealerTemplate final : public EnemyTemplate {
+    void Fields(Archive& a) override;
+    EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
+
+    HealSettings healing;
+};
+
+class RangedTemplate final : public EnemyTemplate {
+    void Fields(Archive& a) override;
+    EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
+
+    Ref<const Template> projectilePrefab;
+    float projectileSpeed = 10;
+    float projectileLifetime = 5;
+};
+
+class TankTemplate final : public EnemyTemplate {
+    void Fields(Archive& a) override;
+    EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
+
+    Ref<const Template> areaVFXPrefab;
+};
+
+} // namespace orsk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace orsk {
+
+class Body;
+class Collider;
+class IDamagable;
+class Model;
+
+/// An enemy's shot. It hurts the first hero or castle that it touches.
+class EnemyProjectile final : public Component {
+public:
+    Ref<Body> rb;
+    Ref<const Template> hitVFXPrefab;
+    /// How far above its launch a curved shot passes over the target.
+    float arcHeight = 2;
+
+    void LinearShoot(float damage, const IDamagable* target, float speed, float lifetime);
+    void CurvedShoot(float damage, const IDamagable* target, float speed, float lifetime);
+
+private:
+    void Created() override;
+    void Update() override;
+    void Launch(float damage, Vec3 velocity, bool falls, float lifetime);
+    void Hit(Collider& other);
+
+    float hitDamage = 0;
+};
+
+class EnemyProjectileTemplate final : public Template {
+    void Build(Object& root) const override;
+    void Fields(Archive& a) override;
+
+    Ref<const Model> model;
+    Ref<const Template> hitVFXPrefab;
+    float arcHeight = 2;
+};
+
+} // namespace orsk

@@ -1,0 +1,135 @@
+#include "battle/enemies/status/status_effect_handler.h"
+
+#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/status/status_effect.h"
+#include "battle/enemies/status/status_effect_bar.h"
+#include "core/pools/object_pool_manager.h"
+#include "engine/time/time.h"
+#include "engine/scene/template.h"
+
+namespace orsk {
+
+namespace {
+
+/// Null when the effect is absent, or its asset is of another class.
+template <class Kind> const Kind* DataAs(const StatusEffectInstance& effect) {
+    return dynamic_cast<const Kind*>(effect.EffectData.Get());
+}
+
+} // namespace
+
+void StatusEffectHandler::ApplyEffect(const StatusEffectSO& so, float sourceDamage) {
+    StatusEffectInstance& effect = Slot(so.effectType);
+    if (!enemyMotor.IsInPlay() || (effect.EffectData && effect.isBurst)) {
+        return;
+    }
+    if (!effect.EffectData) {
+        effect = {.EffectData = so};
+    }
+    ++effect.CurrentStacks;
+    effect.Timer = effect.EffectData->duration;
+    effect.totalStackDamage += sourceDamage;
+    if (effect.CurrentStacks == 2 && effect.EffectData->maxStacks <= 2) {
+        Burst(effect);
+    }
+    SetEnabled(true);
+    OnChanged();
+}
+
+void StatusEffectHandler::Burst(StatusEffectInstance& effect) {
+    effect.isBurst = true;
+    const StatusEffectSO& data = *effect.EffectData;
+    if (data.effectType == StatusEffectType::Electric) {
+        const float meanDamage = effect.totalStackDamage / float(effect.CurrentStacks);
+        enemyMotor.TakeDamage(meanDamage * data.burstDamageMultiplier, DamageType::Magic);
+        enemyMotor.Stun(data.stunDuration);
+    } else if (const auto* freeze = DataAs<FreezeStatusEffectSO>(effect)) {
+        enemyMotor.movementSpeed = enemyMotor.GetOriginalMovementSpeed() * freeze->slowMultiplier;
+    }
+}
+
+bool StatusEffectHandler::HasEffect(StatusEffectType type, bool checkMaxStacks, bool checkIsBurst) const {
+    const StatusEffectInstance& effect = Slot(type);
+    if (!effect.EffectData) {
+        return false;
+    }
+    return (!checkMaxStacks && !checkIsBurst) || (checkIsBurst && effect.isBurst) ||
+           (checkMaxStacks && effect.CurrentStacks >= effect.EffectData->maxStacks);
+}
+
+float StatusEffectHandler::GetDamageTakenModifier() const {
+    float modifier = 1;
+    if (const auto* mark = DataAs<MarkStatusEffectSO>(Slot(StatusEffectType::Mark))) {
+        modifier *= 1 + mark->damageTakenMultiplier;
+    }
+    if (const auto* weak = DataAs<WeakStatusEffectSO>(Slot(StatusEffectType::Weak));
+        weak && HasEffect(StatusEffectType::Weak, true)) {
+        modifier *= 1 + weak->damageTakenMultiplier;
+    }
+    return modifier;
+}
+
+void StatusEffectHandler::RemoveEffect(StatusEffectType type) {
+    if (std::exchange(Slot(type), {}).CurrentStacks == 0) {
+        return;
+    }
+    if (type == StatusEffectType::Freeze) {
+        enemyMotor.movementSpeed = enemyMotor.GetOriginalMovementSpeed();
+    }
+    OnChanged();
+}
+
+void StatusEffectHandler::ClearAllEffects() {
+    for (const StatusEffectType type : EnumValues<StatusEffectType>()) {
+        RemoveEffect(type);
+    }
+}
+
+void StatusEffectHandler::Update() {
+    bool countsDown = false;
+    for (const StatusEffectType type : EnumValues<StatusEffectType>()) {
+        StatusEffectInstance& effect = Slot(type);
+        if (effect.isBurst) {
+            countsDown = true;
+            Tick(effect);
+        }
+        if (effect.IsExpired() || !effect.EffectData) {
+            RemoveEffect(type);
+        }
+    }
+    // Most enemies have nothing to count, most of the time.
+    SetEnabled(countsDown);
+}
+
+void StatusEffectHandler::Tick(StatusEffectInstance& effect) {
+    effect.Timer -= Time::Delta();
+    if (const auto* burn = DataAs<BurnStatusEffectSO>(effect); burn && burn->tickInterval > 0) {
+        effect.tickTimer += Time::Delta();
+        // A tick that kills empties the slot, which ends the loop.
+        while (effect.tickTimer >= burn->tickInterval) {
+            effect.tickTimer -= burn->tickInterval;
+            enemyMotor.TakeDamage(burn->tickDamage, DamageType::Magic);
+        }
+    }
+}
+
+StatusEffectProgressBarUI& StatusEffectHandler::GetOrCreateStatusBar(const StatusEffectSO& so) {
+    Ref<StatusEffectProgressBarUI>& bar = activeBars[static_cast<int>(so.effectType)];
+    if (!bar) {
+        Object& taken = ObjectPoolManager::Instance()->GetObject(Assets::Get<Template>(StatusBarPoolKey), {});
+        taken.SetParent(statusEffectBarHolder, Keep::Local);
+        bar = taken.Get<StatusEffectProgressBarUI>();
+        bar->Setup(so.icon);
+    }
+    return *bar;
+}
+
+void StatusEffectHandler::ReleaseStatusBar(StatusEffectType type) {
+    if (StatusEffectProgressBarUI* bar = std::exchange(activeBars[static_cast<int>(type)], nullptr)) {
+        // Out of its holder first, which may be hidden.
+        bar->object.SetParent(nullptr, Keep::Local);
+        bar->Get<Poolable>()->ReturnToPool();
+    }
+}
+
+} // namespace orsk
