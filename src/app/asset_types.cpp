@@ -1,7 +1,10 @@
 #include "app/asset_types.h"
 
+#include "battle/castle/castle.h"
+#include "battle/enemies/enemy_assets.h"
 #include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
+#include "battle/waves/wave_data.h"
 #include "core/core_assets.h"
 #include "core/save/save_settings.h"
 #include "engine/audio/audio.h"
@@ -14,9 +17,6 @@
 #include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
-#include "battle/castle/castle.h"
-#include "battle/enemies/enemy_assets.h"
-#include "battle/waves/wave_data.h"
 
 namespace orsk {
 

@@ -33,7 +33,8 @@ void CastleProjectileLauncher::Update() {
 
 void CastleProjectileLauncher::Launch(Object& target) {
     currentTarget = target;
-    TakeProjectile(*projectilePrefab, castle->object, castle->Stats.Damage, firePoint->Position(), firePoint->Rotation())
+    TakeProjectile(*projectilePrefab, castle->object, castle->Stats.Damage, firePoint->Position(),
+                   firePoint->Rotation())
         .SetTarget(&target);
     Audio::PlayAt("ArcherTowerFire", Position(), 0.7f);
 }

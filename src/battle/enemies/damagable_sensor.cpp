@@ -21,7 +21,8 @@ IDamagable* DamagableSensor::GetNearestDamagable(Vec3 currentPosition) const {
         if (&found == Owner || !found.HasAlive()) {
             continue;
         }
-        if (const float distance = Distance(currentPosition, found.DamagableTransform()->Position()); distance < least) {
+        if (const float distance = Distance(currentPosition, found.DamagableTransform()->Position());
+            distance < least) {
             least = distance;
             nearest = &found;
         }

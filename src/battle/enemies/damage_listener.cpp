@@ -47,14 +47,16 @@ DamageListener& AddDamageListener(EnemyMotor& enemy, float height, bool showsDam
     listener.healthBarParent = canvas.object;
     listener.healthBar = AddWidget<HealthBar>(canvas, "Bar", theme.Of(Tone::Danger)).Sized(enemy.IsBoss ? 120 : 58, 14);
 
-    Box& badge = AddBox(canvas, "Tier", {.top = theme.panel, .radius = 12, .borderWidth = 2, .borderColor = theme.outline});
+    Box& badge =
+        AddBox(canvas, "Tier", {.top = theme.panel, .radius = 12, .borderWidth = 2, .borderColor = theme.outline});
     badge.Sized(24).CenteredAt(Anchor::Left, {-8, 0});
     listener.tierText = AddLabel(badge, "Text", "?", TextStyle::Small).FontSize(19).CenteredAt(Anchor::Center);
 
     if (showsDamageTotal) {
         listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Top, {0, 16});
     }
-    enemy.statusEffectHandler->statusEffectBarHolder = AddGroup(canvas, "Effects").Row(2).CenteredAt(Anchor::Top, {0, 18}).object;
+    enemy.statusEffectHandler->statusEffectBarHolder =
+        AddGroup(canvas, "Effects").Row(2).CenteredAt(Anchor::Top, {0, 18}).object;
     return listener;
 }
 

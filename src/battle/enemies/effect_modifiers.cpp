@@ -62,7 +62,8 @@ void HealModifier::Disabled() {
 Routine HealModifier::HealAround() {
     while (true) {
         for (EnemyMotor& enemy : Overlap<EnemyMotor>(Position(), settings.healRange, Layer::Enemy)) {
-            if (&enemy.object == &object || std::ranges::find(healedEnemies, &enemy, &Ref<EnemyMotor>::Get) != healedEnemies.end()) {
+            if (&enemy.object == &object ||
+                std::ranges::find(healedEnemies, &enemy, &Ref<EnemyMotor>::Get) != healedEnemies.end()) {
                 continue;
             }
             if (settings.healParticlePrefab) {

@@ -193,7 +193,8 @@ void EnemyMotor::UnlockHero() {
 }
 
 void EnemyMotor::HandleEntityExit() {
-    if (currentHero && (!currentHero->HasAlive() || Distance(Position(), currentHero->Position()) > aggroRange * 1.5f)) {
+    if (currentHero &&
+        (!currentHero->HasAlive() || Distance(Position(), currentHero->Position()) > aggroRange * 1.5f)) {
         UnlockHero();
     }
 }

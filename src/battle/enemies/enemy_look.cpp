@@ -19,9 +19,14 @@ struct StateLook {
 };
 
 constexpr StateLook Looks[] = {
-    {"Burning", Color::Hex(0xFF7A2E, 0.3f)},    {"Frozen", Color::Hex(0x8FD8FF, 0.7f)}, {"Electrified"},
-    {"Weakened", Color::Hex(0x8A4BC8, 0.3f)},   {"Marked"},                             {"StunStars"},
-    {"FrostTrail", Color::Hex(0x8FD8FF, 0.4f)}, {"SpeedAura"},
+    {"Burning", Color::Hex(0xFF7A2E, 0.3f)},
+    {"Frozen", Color::Hex(0x8FD8FF, 0.7f)},
+    {"Electrified"},
+    {"Weakened", Color::Hex(0x8A4BC8, 0.3f)},
+    {"Marked"},
+    {"StunStars"},
+    {"FrostTrail", Color::Hex(0x8FD8FF, 0.4f)},
+    {"SpeedAura"},
 };
 
 /// The height of the figure that the effects were made for.
@@ -56,7 +61,9 @@ void EnemyLook::Flinch() const {
 }
 
 void EnemyLook::ShowStatusEffects() {
-    const auto inForce = [this](StatusEffectType type) { return enemy.statusEffectHandler->HasEffect(type, true, true); };
+    const auto inForce = [this](StatusEffectType type) {
+        return enemy.statusEffectHandler->HasEffect(type, true, true);
+    };
     Show(State::Burning, inForce(StatusEffectType::Burn));
     Show(State::Frozen, inForce(StatusEffectType::Freeze));
     Show(State::Weakened, inForce(StatusEffectType::Weak));
@@ -71,7 +78,8 @@ void EnemyLook::Show(State state, bool on) {
     }
     if (!effects[index]) {
         const Vec3 place = state == State::Stunned ? Vec3::Up * top : Vec3::Zero;
-        effects[index] = AttachEffect(view.object, Looks[index].effect, place, Clamp(top / UsualHeight, 0.8f, 1.8f)).object;
+        effects[index] =
+            AttachEffect(view.object, Looks[index].effect, place, Clamp(top / UsualHeight, 0.8f, 1.8f)).object;
     }
     effects[index]->SetActive(on);
     Recoat();

@@ -13,9 +13,13 @@ void EnemyTierComponent::ApplyTierStats(int tier) {
     enemy.damageListener->UpdateTierText(Tier);
 }
 
-float EnemyTierComponent::GetLootChanceMultiplier() const { return Growth(enemy.EnemyVitalParameters->TierLootChanceStep); }
+float EnemyTierComponent::GetLootChanceMultiplier() const {
+    return Growth(enemy.EnemyVitalParameters->TierLootChanceStep);
+}
 
-float EnemyTierComponent::GetLootAmountMultiplier() const { return Growth(enemy.EnemyVitalParameters->TierLootAmountStep); }
+float EnemyTierComponent::GetLootAmountMultiplier() const {
+    return Growth(enemy.EnemyVitalParameters->TierLootAmountStep);
+}
 
 float EnemyTierComponent::GetXPMultiplier() const { return Growth(enemy.EnemyVitalParameters->TierXPStep); }
 

@@ -1,11 +1,11 @@
 #include "battle/level/level_definition.h"
 
+#include "core/common/defaults.h"
 #include "core/rewards/reward_tables.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
 #include "engine/scene/scenes.h"
 #include "widgets/landscape/level_map.h"
-#include "core/common/defaults.h"
 
 namespace orsk {
 
@@ -18,7 +18,8 @@ void LevelDefinition::Fields(Archive& a) {
 void LevelDefinition::Loaded() {
     if (mode == GameMode::Endless) {
         FillEmpty(Ref<const EndlessWaveDataSO>(Assets::Find<EndlessWaveDataSO>("EndlessWaves")), waves.endless);
-        FillEmpty(Ref<const BossWaveDatabaseSO>(Assets::Find<BossWaveDatabaseSO>("EndlessBosses")), waves.endlessBosses);
+        FillEmpty(Ref<const BossWaveDatabaseSO>(Assets::Find<BossWaveDatabaseSO>("EndlessBosses")),
+                  waves.endlessBosses);
     } else if (mode == GameMode::BossRush) {
         FillEmpty(Ref<const BossRushWaveDataSO>(Assets::Find<BossRushWaveDataSO>("BossRushWaves")), waves.bossRush);
     } else if (map) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/waves/wave_data.h"
 #include "engine/data/asset.h"
 #include "progress/modes/game_mode_manager.h"
-#include "battle/waves/wave_data.h"
 
 namespace orsk {
 

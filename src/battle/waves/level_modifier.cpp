@@ -1,10 +1,10 @@
 #include "battle/waves/level_modifier.h"
 
+#include "battle/towers/placement/instantiate_tower.h"
 #include "battle/waves/wave_path.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "widgets/landscape/level_map.h"
-#include "battle/towers/placement/instantiate_tower.h"
 
 namespace orsk {
 

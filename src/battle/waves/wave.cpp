@@ -7,7 +7,8 @@ namespace orsk {
 
 bool Wave::HasBoss() const {
     return std::ranges::any_of(pathGroups, [](const PathGroup& part) {
-        return std::ranges::any_of(part.enemyGroups, [](const EnemyGroup& group) { return group.enemyInnitData->IsBoss; });
+        return std::ranges::any_of(part.enemyGroups,
+                                   [](const EnemyGroup& group) { return group.enemyInnitData->IsBoss; });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "battle/waves/wave_cues.h"
 
+#include "battle/abilities/spell_button.h"
+#include "battle/heroes/hero_spawn.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/hud/wave_banner.h"
 #include "battle/waves/wave_manager.h"
@@ -10,8 +12,6 @@
 #include "engine/scene/scenes.h"
 #include "progress/campaign/level_progression.h"
 #include "progress/tutorial/tutorial_manager.h"
-#include "battle/abilities/spell_button.h"
-#include "battle/heroes/hero_spawn.h"
 
 namespace orsk {
 
@@ -38,7 +38,8 @@ bool IsFirstLevelOnNormal() {
 }
 
 bool IsInTutorialLevel() {
-    return Scenes::ActiveName() == "Level_Tutorial" && TutorialManager::Instance() && !PlayerSave().tutorialInGameCompleted;
+    return Scenes::ActiveName() == "Level_Tutorial" && TutorialManager::Instance() &&
+           !PlayerSave().tutorialInGameCompleted;
 }
 
 } // namespace
@@ -50,7 +51,8 @@ WaveAnnouncer::WaveAnnouncer(WaveManager& waves) {
         }
     });
     waves.OnWaveEnd.Add(*this, [] { Announce(WaveBanner::WaveCleared, "WAVE CLEARED!", "Star"); });
-    waves.waveSpawner->OnBossSpawned.Add(*this, [] { Announce(WaveBanner::BossIncoming, "BOSS INCOMING!", "BossRoar"); });
+    waves.waveSpawner->OnBossSpawned.Add(*this,
+                                         [] { Announce(WaveBanner::BossIncoming, "BOSS INCOMING!", "BossRoar"); });
 }
 
 WaveTutorialCues::WaveTutorialCues(WaveManager& manager) : waves(manager) {

@@ -94,7 +94,8 @@ void WaveSources::Check(const LevelMap& map, Problems& problems) const {
         problems.Require(!pool->empty(), "a pool of endless waves is empty");
         for (const WaveSO* wave : *pool) {
             for (const PathGroupData& part : wave->pathGroups) {
-                problems.Require(map.FindRoad(part.pathID), "its map has no road '{0}' for {1}", part.pathID, wave->AssetName());
+                problems.Require(map.FindRoad(part.pathID), "its map has no road '{0}' for {1}", part.pathID,
+                                 wave->AssetName());
             }
         }
     }

@@ -18,7 +18,8 @@ PathGroupData ExpandPath(const PathSpawnConfiguration& path, int waveNumber) {
     PathGroupData group{path.pathID, {}};
     for (const PathEnemyRule& rule : path.enemyRules) {
         if (const int count = WaveGenerator::CalculateEnemyCountForWave(rule, waveNumber); count > 0) {
-            group.enemyGroups.push_back({rule.enemyData, count, WaveGenerator::CalculateEnemyTierForWave(rule, waveNumber)});
+            group.enemyGroups.push_back(
+                {rule.enemyData, count, WaveGenerator::CalculateEnemyTierForWave(rule, waveNumber)});
         }
     }
     return group;

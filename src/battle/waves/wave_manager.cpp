@@ -13,7 +13,8 @@ void WaveManager::Created() { waveSpawner->OnAllGroupsSpawned.Add(*this, &WaveMa
 
 void WaveManager::Started() {
     if (!ActiveStrategy().IsReady()) {
-        Log::Warning("[WaveManager] No active strategy or strategy not ready! Make sure WaveDataSO is configured and generated.");
+        Log::Warning("[WaveManager] No active strategy or strategy not ready! Make sure WaveDataSO is configured and "
+                     "generated.");
     }
 }
 
@@ -38,7 +39,8 @@ std::optional<Wave> WaveManager::GetCurrentWave() const {
     }
     for (PathGroup& part : wave->pathGroups) {
         for (EnemyGroup& group : part.enemyGroups) {
-            group.count = group.enemyInnitData->IsBoss ? group.count : RoundToInt(float(group.count) * EnemyCountMultiplier);
+            group.count =
+                group.enemyInnitData->IsBoss ? group.count : RoundToInt(float(group.count) * EnemyCountMultiplier);
         }
     }
     for (const Reinforcement& extra : reinforcements) {

@@ -37,7 +37,8 @@ Routine WaveSpawner::SpawnPathEnemies(PathGroup pathGroup) {
     }
     Random().Shuffle(queue);
     for (const EnemyGroup* group : queue) {
-        const int tier = manager.IsEndlessMode() ? EndlessWaveStrategy::TierOfWave(manager.CurrentWaveNumber()) : group->tier;
+        const int tier =
+            manager.IsEndlessMode() ? EndlessWaveStrategy::TierOfWave(manager.CurrentWaveNumber()) : group->tier;
         Spawn(*group->enemyInnitData, *pathGroup.path, tier);
         co_await Seconds(globalTimeBetweenSpawns.GetRandomValue());
     }
@@ -54,7 +55,8 @@ void WaveSpawner::CompleteIfAllSpawned() {
 
 EnemyMotor& WaveSpawner::Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier) {
     const Pose start = path.SpawnTransform().WorldPose();
-    Object& taken = *ObjectPoolManager::Instance()->GetObject(kind.PoolKey, start.position, start.rotation, kind.EnemyPrefab);
+    Object& taken =
+        *ObjectPoolManager::Instance()->GetObject(kind.PoolKey, start.position, start.rotation, kind.EnemyPrefab);
     taken.name = Format("{0} {1}", kind.AssetName(), Random().Range(0, 1000));
     taken.SetParent(manager.spawnedEnemies);
 

@@ -43,7 +43,8 @@ std::optional<Wave> EndlessWaveStrategy::GenerateWave(int waveNumber) const {
     if (!picked) {
         const bool isBossWave = bossWaveEvery != 0 && waveNumber % bossWaveEvery == 0;
         picked = Random().Pick(isBossWave ? bossWaveDatabase->bossWaves : endlessWaveDatabase->normalWaves);
-        Log::Info("[ENDLESS] {0} wave selected (#{1}) → {2}", isBossWave ? "Boss" : "Normal", waveNumber, picked->AssetName());
+        Log::Info("[ENDLESS] {0} wave selected (#{1}) → {2}", isBossWave ? "Boss" : "Normal", waveNumber,
+                  picked->AssetName());
     }
     Wave wave = OnScenePaths(picked->pathGroups);
     for (PathGroup& part : wave.pathGroups) {

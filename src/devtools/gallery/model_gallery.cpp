@@ -115,7 +115,7 @@ private:
 
 void BuildModelGallery() {
     Mesh lawn;
-    AddShape(lawn, Shape::Box({240, -1, 240}), Pose{}, {Color::Hex(0x7FB24A)});
+    AddShape(lawn, Solid::Box({240, -1, 240}), Pose{}, {Color::Hex(0x7FB24A)});
     NewObject("Lawn").Add<MeshRenderer>(Share(std::move(lawn)), Material{.castsShadow = false});
     NewObject("ModelGallery").Add<ModelGallery>().camera = AddCamera({}, GameHalfHeight);
 }

@@ -14,11 +14,11 @@ Frame Frame::Of(const Pose& pose) {
             pose.rotation * Vec3::Forward * pose.scale.z, pose.position};
 }
 
-void AddShape(Mesh& mesh, const Shape& shape, const Frame& frame, const Paint& paint) {
-    std::vector<Shape::Triangle> triangles = shape.Triangles();
+void AddShape(Mesh& mesh, const Solid& shape, const Frame& frame, const Paint& paint) {
+    std::vector<Solid::Triangle> triangles = shape.Triangles();
     float foot = Infinity;
     float top = -Infinity;
-    for (Shape::Triangle& triangle : triangles) {
+    for (Solid::Triangle& triangle : triangles) {
         for (Vec3& corner : triangle) {
             corner = frame.Apply(corner);
             foot = Min(foot, corner.y);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/models/shape.h"
+#include "engine/models/solid.h"
 #include "engine/render/mesh.h"
 
 namespace orsk {
@@ -24,8 +24,8 @@ struct Frame {
 };
 
 /// Adds the shape's faces, a little darker towards its foot so that stacked pieces stand apart.
-void AddShape(Mesh& mesh, const Shape& shape, const Frame& frame, const Paint& paint);
-inline void AddShape(Mesh& mesh, const Shape& shape, const Pose& pose, const Paint& paint) {
+void AddShape(Mesh& mesh, const Solid& shape, const Frame& frame, const Paint& paint);
+inline void AddShape(Mesh& mesh, const Solid& shape, const Pose& pose, const Paint& paint) {
     AddShape(mesh, shape, Frame::Of(pose), paint);
 }
 

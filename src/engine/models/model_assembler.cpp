@@ -119,7 +119,7 @@ void ModelAssembler::AddFaces(const Piece& piece, const Context& context) {
         colorNames.insert(color);
         return;
     }
-    const std::optional<Shape> shape = piece.MakeShape(detail == Detail::Fine);
+    const std::optional<Solid> shape = piece.MakeShape(detail == Detail::Fine);
     if (!shape) {
         return;
     }

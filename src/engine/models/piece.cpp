@@ -19,27 +19,27 @@ void ReadTaper(Archive& a, Vec2& taper) {
     }
 }
 
-std::optional<Shape> UntaperedShape(const Piece& piece, bool bevelled) {
+std::optional<Solid> UntaperedShape(const Piece& piece, bool bevelled) {
     if (piece.box) {
-        return Shape::Box(*piece.box, bevelled ? piece.bevel : 0);
+        return Solid::Box(*piece.box, bevelled ? piece.bevel : 0);
     }
     if (piece.wedge) {
-        return Shape::Wedge(*piece.wedge);
+        return Solid::Wedge(*piece.wedge);
     }
     if (piece.cylinder) {
-        return Shape::Cylinder(piece.cylinder->x, piece.cylinder->y, piece.sides);
+        return Solid::Cylinder(piece.cylinder->x, piece.cylinder->y, piece.sides);
     }
     if (piece.cone) {
-        return Shape::Cone(piece.cone->x, piece.cone->y, piece.sides);
+        return Solid::Cone(piece.cone->x, piece.cone->y, piece.sides);
     }
     if (piece.sphere) {
-        return Shape::Sphere(*piece.sphere, piece.sides);
+        return Solid::Sphere(*piece.sphere, piece.sides);
     }
     if (!piece.lathe.empty()) {
-        return Shape::Lathe(piece.lathe, piece.sides);
+        return Solid::Lathe(piece.lathe, piece.sides);
     }
     if (!piece.extrude.empty()) {
-        return Shape::Extrusion(piece.extrude, piece.depth);
+        return Solid::Extrusion(piece.extrude, piece.depth);
     }
     return std::nullopt;
 }
@@ -64,8 +64,8 @@ void Piece::Fields(Archive& a) {
     }
 }
 
-std::optional<Shape> Piece::MakeShape(bool bevelled) const {
-    std::optional<Shape> shape = UntaperedShape(*this, bevelled);
+std::optional<Solid> Piece::MakeShape(bool bevelled) const {
+    std::optional<Solid> shape = UntaperedShape(*this, bevelled);
     if (shape) {
         shape->Taper(taper, lean);
     }

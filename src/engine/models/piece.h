@@ -2,7 +2,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/ref.h"
-#include "engine/models/shape.h"
+#include "engine/models/solid.h"
 
 #include <optional>
 #include <string>
@@ -55,7 +55,7 @@ struct Piece {
 
     void Fields(Archive& a);
     /// None for a piece that only places others.
-    std::optional<Shape> MakeShape(bool bevelled) const;
+    std::optional<Solid> MakeShape(bool bevelled) const;
 };
 
 } // namespace orsk

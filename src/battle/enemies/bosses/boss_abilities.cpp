@@ -39,7 +39,8 @@ void BossHealAbility::Fields(Archive& a) {
 
 void BossSummonAbility::ExecuteAbility(Object& anchor) {
     const auto* boss = anchor.Get<EnemyMotor>();
-    const WavePath* path = overrideWavePath.empty() && boss ? boss->Path() : PathResolver::ResolvePath(overrideWavePath);
+    const WavePath* path =
+        overrideWavePath.empty() && boss ? boss->Path() : PathResolver::ResolvePath(overrideWavePath);
     if (!path) {
         Log::Warning("[BossSummonAbility] No valid path found for summoned minion!");
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "engine/math/color.h"
 
 namespace orsk {
 

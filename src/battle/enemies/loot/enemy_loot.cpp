@@ -27,7 +27,8 @@ void LootDataSO::LootData::Fields(Archive& a) {
 void LootDataSO::Fields(Archive& a) { a("LootDatas", LootDatas); }
 
 void LootDataSO::Check(Problems& problems) const {
-    problems.Require(std::ranges::any_of(LootDatas, IsExperience), "it needs a row of experience, which deals the cards");
+    problems.Require(std::ranges::any_of(LootDatas, IsExperience),
+                     "it needs a row of experience, which deals the cards");
 }
 
 void EnemyLoot::Enabled() { enemyMotor.OnDeath.AddOnce(*this, &EnemyLoot::HandleEnemyDeath); }

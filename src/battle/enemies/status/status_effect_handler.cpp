@@ -4,8 +4,8 @@
 #include "battle/enemies/status/status_effect.h"
 #include "battle/enemies/status/status_effect_bar.h"
 #include "core/pools/object_pool_manager.h"
-#include "engine/time/time.h"
 #include "engine/scene/template.h"
+#include "engine/time/time.h"
 
 namespace orsk {
 

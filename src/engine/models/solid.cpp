@@ -1,11 +1,11 @@
-#include "engine/models/shape.h"
+#include "engine/models/solid.h"
 
 #include <algorithm>
 
 namespace orsk {
 namespace {
 
-using Triangle = Shape::Triangle;
+using Triangle = Solid::Triangle;
 
 Vec3 AreaNormal(Vec3 a, Vec3 b, Vec3 c) { return Cross(b - a, c - a); }
 
@@ -49,25 +49,25 @@ std::vector<Vec3> CutRectangle(float x, float y, float z, float cut) {
 
 } // namespace
 
-Shape Shape::Box(Vec3 size, float bevel) {
+Solid Solid::Box(Vec3 size, float bevel) {
     const float x = size.x / 2;
     const float z = size.z / 2;
     const float rise = std::copysign(bevel, size.y);
-    Shape shape;
+    Solid shape;
     shape.rings = {CutRectangle(x - bevel, 0, z - bevel, 0), CutRectangle(x, rise, z, bevel),
                    CutRectangle(x, size.y - rise, z, bevel), CutRectangle(x - bevel, size.y, z - bevel, 0)};
     return shape;
 }
 
-Shape Shape::Wedge(Vec3 size) { return Box(size).Taper({0, 1}); }
+Solid Solid::Wedge(Vec3 size) { return Box(size).Taper({0, 1}); }
 
-Shape Shape::Cylinder(float radius, float height, int sides) {
+Solid Solid::Cylinder(float radius, float height, int sides) {
     return Lathe(std::array{Vec2{radius, 0}, Vec2{radius, height}}, sides);
 }
 
-Shape Shape::Cone(float radius, float height, int sides) { return Cylinder(radius, height, sides).Taper({0, 0}); }
+Solid Solid::Cone(float radius, float height, int sides) { return Cylinder(radius, height, sides).Taper({0, 0}); }
 
-Shape Shape::Sphere(Vec3 radii, int sides) {
+Solid Solid::Sphere(Vec3 radii, int sides) {
     const int bands = Max(2, (sides + 1) / 2 + (sides > 5 ? 1 : 0));
     std::vector<Vec2> profile{{0, -1}};
     for (int band = 1; band < bands; ++band) {
@@ -75,15 +75,15 @@ Shape Shape::Sphere(Vec3 radii, int sides) {
         profile.push_back({std::sin(angle), -std::cos(angle)});
     }
     profile.push_back({0, 1});
-    Shape shape = Lathe(profile, sides);
+    Solid shape = Lathe(profile, sides);
     for (Ring& ring : shape.rings) {
         std::ranges::transform(ring, ring.begin(), [&](Vec3 corner) { return corner * radii; });
     }
     return shape;
 }
 
-Shape Shape::Lathe(std::span<const Vec2> profile, int sides) {
-    Shape shape;
+Solid Solid::Lathe(std::span<const Vec2> profile, int sides) {
+    Solid shape;
     for (const Vec2 point : profile) {
         Ring& ring = shape.rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
@@ -94,8 +94,8 @@ Shape Shape::Lathe(std::span<const Vec2> profile, int sides) {
     return shape;
 }
 
-Shape Shape::Extrusion(std::span<const Vec2> outline, float depth) {
-    Shape shape;
+Solid Solid::Extrusion(std::span<const Vec2> outline, float depth) {
+    Solid shape;
     for (const float z : {-depth / 2, depth / 2}) {
         Ring& ring = shape.rings.emplace_back();
         for (const Vec2 point : outline) {
@@ -105,7 +105,7 @@ Shape Shape::Extrusion(std::span<const Vec2> outline, float depth) {
     return shape;
 }
 
-Shape& Shape::Taper(Vec2 scale, Vec2 lean) {
+Solid& Solid::Taper(Vec2 scale, Vec2 lean) {
     float reach = 1e-6f;
     for (const Ring& ring : rings) {
         for (const Vec3 corner : ring) {
@@ -121,7 +121,7 @@ Shape& Shape::Taper(Vec2 scale, Vec2 lean) {
     return *this;
 }
 
-std::vector<Triangle> Shape::Triangles() const {
+std::vector<Triangle> Solid::Triangles() const {
     std::vector<Triangle> triangles;
     if (rings.empty()) {
         return triangles;
