@@ -91,9 +91,9 @@ XPCollector& AddXPCollector(Object& parent) {
     Box& frame = AddBox(parent, "Experience", RimmedPaint(theme.panel, 32)).Sized(620, 64).PassingTaps();
     frame.Padding({46, 12, 46, 12});
     XPCollector& collector = frame.object.Add<XPCollector>();
-    collector.progressBar = AddProgressBar(frame, "XPBar", Tone::Premium);
+    collector.progressBar = AddProgressBar(frame, "XPBar", Tone::Magic);
 
-    Box& badge = AddBox(frame, "Badge", RimmedPaint(theme.Of(Tone::Premium), 50)).Sized(88).CenteredAt(Anchor::Left);
+    Box& badge = AddBox(frame, "Badge", RimmedPaint(theme.Of(Tone::Magic), 50)).Sized(88).CenteredAt(Anchor::Left);
     collector.CollectorTarget = badge;
     collector.levelText = AddLabel(badge, "Level", {}, TextStyle::Button);
     AddIcon(frame, "Prize", "cards", 88).CenteredAt(Anchor::Right, {-2, 2});

@@ -21,7 +21,7 @@ constexpr Vec2 FlightArch{0, 80};
 constexpr Vec3 DropLift{0, 1.5f, 0};
 
 /// Experience drops most often, so it is the smallest.
-float IconSize(Category category) { return category == Category::XP ? 38 : category == Category::Currency ? 44 : 72; }
+float IconSize(Category category) { return category == Category::XP ? 44 : category == Category::Currency ? 50 : 76; }
 
 } // namespace
 

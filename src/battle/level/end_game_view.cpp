@@ -114,7 +114,7 @@ void EndGameView::Dress(bool isVictory, int rewardCount) {
     defeatCrest->SetActive(!isVictory);
 
     const float rows = rewardCount > RewardColumns ? 2 : 1;
-    rewardList->SetHeight(rows * (RewardSize + theme.gap) - theme.gap + theme.padding * 2);
+    rewardList->SetHeight(rows * (RewardSize + theme.gap) - theme.gap + theme.largeGap * 1.5f);
     rewardList->empty.SetText(rewardCount == 0 ? "No loot this time." : "");
 }
 
@@ -184,7 +184,7 @@ EndGameView& AddEndGameView(Object& canvas) {
     Group& panel = AddGroup(root, "Panel").CenteredAt(Anchor::Center, {0, -125});
     view.panelRect = panel;
     view.halo = AddHalo(panel, {}).Sized(1500, 1100).CenteredAt(Anchor::Top, {0, 70});
-    Box& frame = AddPanel(panel, "Frame").Width(1260).Padding({52, 88, 52, 46});
+    Box& frame = AddPanel(panel, "Frame").Width(1260).Padding({52, 100, 52, 46});
     AddResults(frame, view);
     AddBanner(frame, view);
     return view;

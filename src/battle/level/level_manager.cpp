@@ -16,7 +16,6 @@
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "progress/analytics/analytics_manager.h"
-#include "progress/modes/gameplay_database.h"
 
 namespace orsk {
 
@@ -62,9 +61,9 @@ void LevelManager::OfferDevCommands() {
     DevCommands::Add(*this, "Level/Win", [this] { WinGame(); });
     DevCommands::Add(*this, "Level/Fall", [this] { HandleCastleFell(); });
     DevCommands::Add(*this, "Level/DropLoot", [] {
-        for (const ResourceTypeSO* resource : GameplayDatabase::Ensure().ResourceDatabase().resourceTypes) {
-            LootEvents::TriggerLootDropped(
-                {resource, resource->Category == LootModifierManager::Category::Item ? 1 : 60});
+        for (const auto& [id, amount] :
+             {std::pair{ResourceIds::XP, 60}, {ResourceIds::Gold, 60}, {ResourceIds::ReviveShard, 1}}) {
+            LootEvents::TriggerLootDropped({ResourceManager::Instance()->GetByID(id), amount});
         }
     });
 }

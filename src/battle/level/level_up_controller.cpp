@@ -1,5 +1,6 @@
 #include "battle/level/level_up_controller.h"
 
+#include "battle/cards/card_manager.h"
 #include "battle/enemies/loot/loot_events.h"
 #include "core/resources/resource_type.h"
 #include "engine/text/log.h"
@@ -31,7 +32,12 @@ void GameplayLevelUpController::AddProgress(int value) {
     ReportProgress();
 }
 
-void GameplayLevelUpController::LevelUp() { ++currentLevel; }
+void GameplayLevelUpController::LevelUp() {
+    ++currentLevel;
+    if (CardManager* hand = CardManager::Instance()) {
+        hand->ActivateCards();
+    }
+}
 
 void GameplayLevelUpController::ResetProgress() {
     currentLevel = 1;

@@ -52,10 +52,10 @@ void BuildRevivePanel() {
     Canvas& canvas = NewCanvas("ReviveOffer", Order::Popup);
     RevivePanelController& panel = canvas.object.Add<RevivePanelController>();
     Dialog& dialog = AddDialog(canvas, "RevivePanel", "The Castle Falls!", 940).WithoutClose();
-    dialog.body.Gap(Theme::Get().largeGap).Padding({0, 16, 0, 0});
+    dialog.body.Gap(Theme::Get().largeGap * 1.8f).Padding({0, 16, 0, 0});
 
     AddDial(dialog.body, panel, token);
-    AddParagraph(dialog.body, "Pitch", "\nRaise the walls again, and smite every foe at the gate.");
+    AddParagraph(dialog.body, "Pitch", "Raise the walls again, and smite every foe at the gate.");
     IconValue& owned = AddCounter(dialog.body, "Tokens", token.resourceIcon).At(Anchor::TopRight, {0, -10});
     owned.AtLeast(150);
     panel.reviveResourceText = owned.label;
