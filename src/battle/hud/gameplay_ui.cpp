@@ -1,7 +1,10 @@
 #include "battle/hud/gameplay_ui.h"
 
+#include "battle/abilities/ability_button.h"
+#include "battle/abilities/spell_button.h"
 #include "battle/level/end_game_panel.h"
 #include "battle/waves/wave_manager.h"
+#include "core/save/meta_save_manager.h"
 #include "progress/modes/game_mode_manager.h"
 #include "widgets/kit.h"
 
@@ -24,8 +27,6 @@ WaveCount CountWaves() {
     return {Min(waves.CurrentWaveNumber(), total), total};
 }
 
-void GameplayUI::Started() {}
-
 void GameplayUI::Update() {
     const WaveCount waves = CountWaves();
     if (std::exchange(shownWave, waves.number) == waves.number) {
@@ -44,6 +45,10 @@ void GameplayUI::ShowGlobalDestroyButton(bool show) { globalDestroyButton->SetAc
 void GameplayUI::ActivateBottomUI() {
     SetUIElementsActive(BottomUIObjects, true);
     CloudEffectImage->SetActive(false);
+    if (SpellButtonControler* spell = SpellButtonControler::Instance();
+        spell && !PlayerSave().tutorialInGameCompleted) {
+        spell->castButton->cooldownFill.SetActive(false);
+    }
 }
 
 void GameplayUI::OpenEndGamePanel(bool didWeWin, std::vector<RewardEntry> rewards) {

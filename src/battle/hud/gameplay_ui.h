@@ -60,7 +60,6 @@ public:
     static void SetUIElementsActive(const std::vector<Ref<Object>>& elements, bool isActive);
 
 private:
-    void Started() override;
     void Update() override;
 
     int shownWave = -1;

@@ -2,6 +2,7 @@
 
 #include "battle/cards/card_manager.h"
 #include "battle/enemies/loot/loot_events.h"
+#include "core/definitions/card_definition.h"
 #include "core/resources/resource_type.h"
 #include "engine/text/log.h"
 
