@@ -1,7 +1,9 @@
 #include "app/asset_types.h"
 
+#include "battle/abilities/abilities.h"
 #include "battle/castle/castle.h"
 #include "battle/enemies/enemy_assets.h"
+#include "battle/heroes/hero_templates.h"
 #include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
 #include "battle/waves/wave_data.h"
@@ -37,6 +39,8 @@ AssetTypes GameAssetTypes() {
     RegisterEnemyAssets(types);
     RegisterWaveAssets(types);
     RegisterCastleAssets(types);
+    RegisterAbilityAssets(types);
+    RegisterHeroUnitAssets(types);
     RegisterLevelAssets(types);
     RegisterHudAssets(types);
     return types;

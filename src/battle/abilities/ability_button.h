@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/graphics.h"
 
 namespace orsk {
 
@@ -21,11 +22,14 @@ public:
     void ShowArmed(bool armed);
     /// `share` of the cooldown is left. It cannot be pressed meanwhile.
     void ShowCooldown(float share, int seconds);
+    bool IsCoolingDown() const { return shownSeconds >= 0; }
     /// The cooldown is over.
     void ShowReady();
 
 private:
     void Draw(DrawList& list) const override;
+
+    int shownSeconds = -1;
 };
 
 inline AbilityButton& AddAbilityButton(Object& parent, std::string name) {

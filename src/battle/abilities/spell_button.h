@@ -37,14 +37,12 @@ public:
     void Equip(SpellStrategySO& spell, int level);
 
 private:
-    void Enabled() override;
-    void Disabled() override;
+    void Created() override;
     void Started() override;
 
     void LoadEquippedSpell();
     void LoadFromLegacySystem(const std::string& spellID);
     void HandleAbilityExecuted(AbilityStrategySO* ability);
-    void ShowArmed(bool armed) const;
     Routine CoolDown(float duration);
 
     RoutineHandle cooling;

@@ -106,6 +106,7 @@ void EnemyMotor::ShowDeath() const {
 void EnemyMotor::OnGetFromPool() { damageListener->ResetHPBar(); }
 
 void EnemyMotor::OnReturnToPool() {
+    ++life;
     ReleaseHero();
     ForgetLife();
     SetVitalParameters(*EnemyVitalParameters);

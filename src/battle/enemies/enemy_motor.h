@@ -84,6 +84,9 @@ public:
     bool HasAlive() const override { return currentHealth > 0; }
     Object* DamagableTransform() const override;
     bool IsInPlay() const { return HasAlive() && object.IsActive() && !object.IsDoomed(); }
+    /// Counts its returns to the pool. Whoever follows it over time keeps this, as the pool may hand it out again.
+    int Life() const { return life; }
+    bool IsInPlay(int inLife) const { return life == inLife && IsInPlay(); }
     float GetCurrentHealth() const { return currentHealth; }
     void Heal(float healAmount);
     /// Takes it out of play. With health left that is no kill.
@@ -163,6 +166,7 @@ private:
     /// Belongs to the path, which lasts as long as the level.
     std::span<const Vec3> pathWaypoints;
     int currentIndex = 0;
+    int life = 0;
     Vec3 lastPosition;
     float lastUpdateTime = 0;
     bool isMoving = false;

@@ -138,6 +138,10 @@ public:
     void DisableLifeSteal() { lifeStealPercent = 0; }
     void ApplyLifeSteal(float dealtDamage);
 
+protected:
+    /// False once the engaged enemy has gone back to its pool.
+    bool IsEnemyInPlay() const;
+
 private:
     void Created() override;
     void Started() override;
@@ -145,7 +149,6 @@ private:
 
     void Animate(int state) const;
     void KeepPace() const;
-    bool IsEnemyInPlay() const;
     void Engage(EnemyMotor& enemy);
     void ReleaseEnemy();
     void Fight();

@@ -20,27 +20,25 @@ public:
     void SetHeroGameplayUI(HeroGameplayUIReferenceHolder& widgets);
     /// As if the ability button were pressed.
     void CallHeroAbilityRemote() const { OnAbilityClicked(1); }
-    void StartCooldownUI(float duration);
+    void StartCooldownUI(float duration) { cooldownLeft = cooldown = duration; }
     /// While the ability waits for a point on the ground.
-    void HighlightAbilityUI(bool armed);
+    void HighlightAbilityUI(bool armed) const;
 
 private:
     void Update() override;
     void ShowHealth();
     void ShowKnockOut();
+    void ShowReturn() const;
     void ShowCooldown();
 
     BaseHero& baseHero;
     Ref<HeroGameplayUIReferenceHolder> hud;
     /// The share of health that the bar last showed.
-    float shownHealth = 1;
+    float shownHealth = 0;
     Tween trail;
     Tween refill;
     float cooldown = 0;
     float cooldownLeft = 0;
 };
-
-/// Fills `root` with the widgets and their `HeroGameplayUIReferenceHolder`, for the selected hero.
-void BuildHeroHud(Object& root);
 
 } // namespace orsk

@@ -37,6 +37,7 @@ public:
 
 private:
     BaseHero& hero;
+    Event<> undo;
 };
 
 /// With no time given, it lasts until `End`.

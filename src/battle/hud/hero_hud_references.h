@@ -4,9 +4,9 @@
 
 namespace orsk {
 
+class AbilityButton;
 class Button;
 class Image;
-class Label;
 class ProgressBar;
 
 /// The widgets of the hero's corner of the interface, as its builder hands them to the hero.
@@ -15,11 +15,9 @@ public:
     /// Its trail is the health that was lost a moment ago.
     Ref<ProgressBar> heroHPBar;
     Ref<Button> heroPortreButton;
-    Ref<Button> ability1Button;
-    Ref<Image> abilityCooldownFill;
-    Ref<Label> abilityCooldownText;
-    Ref<Object> selectedCircle;
-    Ref<Object> closeIcon;
+    Ref<Image> portrait;
+    /// With its cooldown's fill and text, its selection circle and its close icon.
+    Ref<AbilityButton> ability1Button;
 };
 
 } // namespace orsk

@@ -1,8 +1,10 @@
 #include "battle/level/level_scene.h"
 
+#include "battle/abilities/abilities.h"
 #include "battle/camera/level_camera.h"
 #include "battle/castle/castle.h"
 #include "battle/enemies/bosses/boss_health_bar.h"
+#include "battle/heroes/hero_spawn.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/hud/hud.h"
 #include "battle/level/end_game_panel.h"
@@ -70,6 +72,8 @@ void BuildLevelScene(const LevelDefinition& level) {
     // Build nodes and towers.
 
     // The hero, the spell and their aiming.
+    BuildAbilities(*GameplayUI::Instance()->spellSlot);
+    BuildHeroSpawn(level.map->heroSpawn, *GameplayUI::Instance()->heroSlot);
 
     // Hazards, challenges and the card hand, which come after all that a card can act on.
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/definitions/ability_strategy.h"
+
+// Abilities that a hero casts on itself. On any other anchor they do nothing.
+
+namespace orsk {
+
+class Template;
+
+class HealSO final : public AbilityStrategySO {
+public:
+    float healAmount = 0;
+    Ref<const Template> healParticlePrefab;
+
+    void ExecuteAbility(Object& anchor) override;
+    void Fields(Archive& a) override;
+};
+
+class TemporaryDamageBuffSO final : public AbilityStrategySO {
+public:
+    /// The fraction added.
+    float buffPercentage = 0.5f;
+    float duration = 5;
+    Ref<const Template> auraVFX;
+
+    void ExecuteAbility(Object& anchor) override;
+    void Fields(Archive& a) override;
+};
+
+class TemporaryInvincibilitySO final : public AbilityStrategySO {
+public:
+    float duration = 3;
+    Ref<const Template> invincibleVFX;
+
+    void ExecuteAbility(Object& anchor) override;
+    void Fields(Archive& a) override;
+};
+
+} // namespace orsk
