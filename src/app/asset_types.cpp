@@ -19,6 +19,7 @@
 #include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
+#include "menu/home/main_menu_assets.h"
 
 namespace orsk {
 
@@ -33,6 +34,7 @@ AssetTypes GameAssetTypes() {
     RegisterSaveAssets(types);
     RegisterCampaignAssets(types);
     RegisterHeroProgressionAssets(types);
+    RegisterMainMenuAssets(types);
     RegisterQuestAssets(types);
     RegisterThemeAssets(types);
     RegisterTutorialAssets(types);

@@ -5,6 +5,7 @@
 #include "engine/ui/interface.h"
 #include "platform/interface_renderer.h"
 #include "platform/world/world_renderer.h"
+#include "engine/draw/occlusion.h"
 
 #include <SDL_image.h>
 
@@ -23,15 +24,16 @@ void Renderer::Draw(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (const Camera* camera = Camera::Main()) {
+    interfaceList->Reset(size);
+    DrawInterface(*interfaceList);
+    const bool covered = !interfaceList->Items().empty() && HidesWindow(interfaceList->Items().front(), size);
+    if (const Camera* camera = Camera::Main(); camera && !covered) {
         if (!world) {
             world = std::make_unique<WorldRenderer>();
         }
         world->Draw(*camera, size, stats);
     }
 
-    interfaceList->Reset(size);
-    DrawInterface(*interfaceList);
     interface->Draw(*interfaceList, stats);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include "engine/draw/occlusion.h"
+
 namespace orsk {
 namespace {
 
@@ -51,7 +53,11 @@ bool DrawList::Shows(const Rect& rect, float margin) const {
 
 void DrawList::AddBox(const Rect& rect, const BoxPaint& paint) {
     if (Shows(rect, paint.shadowBlur + paint.shadowOffset.Length())) {
-        items.push_back({BoxItem{paint}, rect, transform, tint, Clip()});
+        const Item box{BoxItem{paint}, rect, transform, tint, Clip()};
+        if (HidesWindow(box, windowSize)) {
+            items.clear();
+        }
+        items.push_back(box);
     }
 }
 

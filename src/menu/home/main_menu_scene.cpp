@@ -10,6 +10,10 @@
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/gameplay_database.h"
 #include "progress/quests/quest_manager.h"
+#include "menu/modes/mode_panel.h"
+#include "menu/settings/settings.h"
+#include "menu/startup/store_prompts.h"
+#include "progress/campaign/level_database.h"
 
 namespace orsk {
 namespace {
@@ -17,7 +21,7 @@ namespace {
 /// The record itself is loaded by the start-up, so no builder may read it.
 void EnsureSurvivors() {
     ResourceManager::Ensure();
-    MetaSaveManager::Ensure();
+    MetaSaveManager::Ensure().debugLevelDatabase = LevelDatabase::Get();
     QuestManager::Ensure();
     MetaEnergyManager::Ensure();
     GameModeManager::Ensure();
@@ -33,6 +37,7 @@ void BuildMainMenu() {
 
     // Ways to play.
     BuildCampaignMap(home);
+    BuildModePanel(home);
 
     // The collection.
 
@@ -44,6 +49,8 @@ void BuildMainMenu() {
 
     // The tutorial.
 
+    BuildSettings(home);
+    BuildStorePrompts(home);
     BuildStartUp(home);
 }
 

@@ -6,7 +6,6 @@
 #include "core/time/global_timer_manager.h"
 #include "engine/application.h"
 #include "engine/dev_commands.h"
-#include "engine/scene/scenes.h"
 #include "engine/text/log.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/main_menu_controllers.h"
@@ -24,6 +23,12 @@
 #include "services/device/local_notifications.h"
 #include "services/services.h"
 #include "widgets/kit/buttons.h"
+#include "menu/campaign/level_buttons.h"
+#include "menu/campaign/level_popup.h"
+#include "menu/campaign/difficulty_selector.h"
+#include "menu/settings/settings.h"
+#include "menu/startup/store_prompts.h"
+#include "progress/modes/boss_rush_keys.h"
 
 namespace orsk {
 namespace {
@@ -108,7 +113,7 @@ Routine GameBootstrapper::LinkCloud() {
     }
 }
 
-Routine GameBootstrapper::AppInit() { co_await NextFrame(); }
+Routine GameBootstrapper::AppInit() { return AppUpdateController::Instance()->Innit(); }
 
 Routine GameBootstrapper::InitializeSave() {
     Progress(0.2f, "Initializing Core...");
@@ -177,12 +182,12 @@ Routine GameBootstrapper::InitializeUI() {
 }
 
 void GameBootstrapper::InitializeScreens() const {
-    // The campaign map and the boss-rush keys.
-
+    The<SceneLevelManager>().InitializeSceneLevels();
+    The<BossRushKeyMetaController>().Innit();
     // Star rewards.
 
-    // The difficulty and the settings.
-
+    The<DifficultySelectorButtonsUI>().Innit();
+    The<SettingsManager>().Innit();
     The<MetaMainMenuUIController>().Innit();
     // Castle upgrades, then the daily reward.
 }
@@ -199,7 +204,7 @@ void GameBootstrapper::RouteToTutorial() const {
     if (!save.tutorialInGameCompleted) {
         Progress(0.99f, "Loading Tutorial");
         if (LevelProgressionSystem::GetLevelStars("0") <= 0) {
-            Scenes::Load("Level_Tutorial");
+            LevelRewardsPanelUIController::LoadTutorialScene();
         }
     } else if (!save.tutorialMetaCompleted) {
         loadingScreen->HideLoading();

@@ -5,6 +5,18 @@
 namespace orsk {
 namespace {
 
+void AddNight(Object& parent) {
+    constexpr int StarCount = 40;
+    Box& sky = AddBox(parent, "Sky", {.top = Theme::Get().backdrop, .bottom = Theme::Get().Of(Tone::Neutral)}).Bleed();
+    AddImage(sky, "Aurora", "aurora").SetFit(SpriteFit::Stretch).Between({0, 0.42f}, {1, 1});
+    for (int i = 1; i <= StarCount; ++i) {
+        // Steps of irrational length spread the stars evenly, yet in no pattern.
+        const Vec2 place{Repeat(float(i) * 0.7549f, 1), 0.5f + 0.48f * Repeat(float(i * i) * 0.5698f, 1)};
+        AddIcon(sky, "Star", "twinkle", float(12 + i % 4 * 7)).CenteredAt(place).SetAlpha(0.7f);
+    }
+    AddImage(sky, "Ridges", "night_ridges").SetFit(SpriteFit::Stretch).Between({0, 0}, {1, 0.52f}, -4);
+}
+
 void AddLogo(Object& parent) {
     const Theme& theme = Theme::Get();
     Group& logo = AddColumn(parent, "Logo").Gap(0).CenteredAt(Anchor::Center, {0, 130});
@@ -31,7 +43,7 @@ LoadingScreenController& BuildLoadingScreen() {
     Canvas& canvas = NewCanvas("Loading", Order::Loading);
     auto& screen = canvas.object.Add<LoadingScreenController>();
     Group& panel = AddGroup(canvas, "LoadingScreen").Cover();
-    AddBox(panel, "Sky", {.top = Theme::Get().backdrop, .bottom = Theme::Get().panel}).Bleed();
+    AddNight(panel);
     AddLogo(panel);
 
     Group& foot = AddColumn(panel, "Foot").Width(900).At(Anchor::Bottom, {0, 70});

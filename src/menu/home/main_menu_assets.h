@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orsk {
+
+class AssetTypes;
+
+void RegisterMainMenuAssets(AssetTypes& types);
+
+} // namespace orsk

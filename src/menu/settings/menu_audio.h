@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace orsk {
+
+class SoundManager {
+public:
+    /// For a control that is not one of the kit's buttons, which click by themselves.
+    static void PlayClickSound();
+};
+
+/// Plays the menu's theme while the player has the sound on, from its beginning each time.
+class MainMenuMusic final : public Component {
+public:
+    std::string soundName = "MainMenuMusic";
+    /// Of the volume that its score gives it.
+    float volume = 1;
+    float pollInterval = 0.2f;
+
+private:
+    void Enabled() override { Run(Watch()); }
+    void Disabled() override;
+    Routine Watch() const;
+};
+
+} // namespace orsk

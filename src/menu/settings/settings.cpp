@@ -1,0 +1,90 @@
+#include "menu/settings/settings.h"
+
+#include "core/save/meta_save_manager.h"
+#include "engine/application.h"
+#include "engine/audio/audio.h"
+#include "menu/home/home_screen.h"
+#include "menu/settings/menu_audio.h"
+#include "widgets/kit.h"
+
+namespace orsk {
+namespace {
+
+int ClampQuality(int index) { return Clamp(index, 0, Application::QualityLevels - 1); }
+
+/// A captioned row of buttons, named after the setting and their text: "SoundOff", "QualityHigh".
+Tabs& AddChoice(Object& body, std::string_view name, std::string_view caption, Picture icon,
+                std::initializer_list<std::string_view> options) {
+    Tabs& tabs = AddTabs(AddCaptionRow(body, std::string(name), caption, icon)).Width(720);
+    for (const std::string_view option : options) {
+        tabs.AddTab(Format("{0}{1}", name, option), option).Padding({4, 6, 4, 16});
+    }
+    return tabs;
+}
+
+} // namespace
+
+void SettingsManager::Apply() const {
+    const PlayerSaveData& save = PlayerSave();
+    Audio::SetPaused(!save.audioOn);
+    App().qualityLevel = ClampQuality(save.qualityIndex);
+    App().verticalSync = false;
+    App().targetFrameRate = save.fpsTarget;
+    IsVibrationOn = save.vibrationOn;
+
+    audioButtons->Select(save.audioOn ? 0 : 1, Notify::No);
+    qualityButtons->Select(App().qualityLevel, Notify::No);
+    fpsButtons->Select(save.fpsTarget == fpsOptions[1] ? 1 : 0, Notify::No);
+    vibrationButtons->Select(save.vibrationOn ? 0 : 1, Notify::No);
+    saveVersionText->SetText(save.SaveVersion);
+}
+
+void SettingsManager::ApplyAndSave() const {
+    Apply();
+    SaveProgress();
+}
+
+void SettingsManager::SetAudio(bool isOn) const {
+    PlayerSave().audioOn = isOn;
+    ApplyAndSave();
+}
+
+void SettingsManager::SetQualityByUiIndex(int uiIndex) const {
+    PlayerSave().qualityIndex = ClampQuality(uiIndex);
+    ApplyAndSave();
+}
+
+void SettingsManager::SetFps(int target) const {
+    PlayerSave().fpsTarget = target;
+    ApplyAndSave();
+}
+
+void SettingsManager::SetVibration(bool on) const {
+    PlayerSave().vibrationOn = on;
+    ApplyAndSave();
+}
+
+void BuildSettings(const HomeScreen& home) {
+    home.systems->Add<MainMenuMusic>();
+    auto& settings = home.systems->Add<SettingsManager>();
+    Dialog& dialog = AddDialog(*home.dialogs, "SettingsPanel", "Settings", 1240);
+    dialog.ClosedBy(settings, &SettingsManager::ToggleSettingsPanel);
+    home.settings->Does(settings, &SettingsManager::ToggleSettingsPanel);
+    settings.settingsPanel = dialog.object;
+
+    settings.audioButtons = AddChoice(dialog.body, "Sound", "Sound", "sound", {"On", "Off"});
+    settings.audioButtons->OnSelected.Add(settings, [&settings](int index) { settings.SetAudio(index == 0); });
+    settings.qualityButtons = AddChoice(dialog.body, "Quality", "Graphics", "eye", {"Low", "Medium", "High", "Ultra"});
+    settings.qualityButtons->OnSelected.Add(settings, &SettingsManager::SetQualityByUiIndex);
+    settings.fpsButtons = AddChoice(dialog.body, "Fps", "Frame rate", "speed", {"30", "60"});
+    settings.fpsButtons->OnSelected.Add(
+        settings, [&settings](int index) { settings.SetFps(SettingsManager::fpsOptions.at(index)); });
+    settings.vibrationButtons = AddChoice(dialog.body, "Vibration", "Vibration", "vibration", {"On", "Off"});
+    settings.vibrationButtons->OnSelected.Add(settings, [&settings](int index) { settings.SetVibration(index == 0); });
+
+    dialog.footer.Gap(Theme::Get().smallGap);
+    AddLabel(dialog.footer, "Version", Format("Orskaldia {0}  •  Save", Application::Version()), TextStyle::Muted);
+    settings.saveVersionText = AddLabel(dialog.footer, "SaveVersion", {}, TextStyle::Muted);
+}
+
+} // namespace orsk

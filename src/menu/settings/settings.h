@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/per_run.h"
+#include "engine/scene/singleton.h"
+
+#include <array>
+
+namespace orsk {
+
+class Label;
+class Tabs;
+struct HomeScreen;
+
+/// Sound, graphics quality, frame rate and vibration. Each choice takes effect and is saved at once.
+class SettingsManager final : public Singleton<SettingsManager> {
+public:
+    static constexpr std::array fpsOptions{30, 60};
+    static inline Static<bool> IsVibrationOn{true};
+
+    Ref<Object> settingsPanel;
+    Ref<Label> saveVersionText;
+    // Of a pair, "On" comes first.
+    Ref<Tabs> audioButtons;
+    Ref<Tabs> qualityButtons;
+    Ref<Tabs> fpsButtons;
+    Ref<Tabs> vibrationButtons;
+
+    /// Applies what the record holds.
+    void Innit() const { Apply(); }
+    void ToggleSettingsPanel() const { settingsPanel->SetActive(!settingsPanel->IsActiveSelf()); }
+
+    void SetAudio(bool isOn) const;
+    void SetQualityByUiIndex(int uiIndex) const;
+    void SetFps(int target) const;
+    void SetVibration(bool on) const;
+
+private:
+    void Apply() const;
+    void ApplyAndSave() const;
+};
+
+/// With the menu's music.
+void BuildSettings(const HomeScreen& home);
+
+} // namespace orsk
