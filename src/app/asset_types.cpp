@@ -13,13 +13,13 @@
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
+#include "menu/home/main_menu_assets.h"
 #include "progress/campaign/level_database.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/quests/quest_definition.h"
 #include "progress/tutorial/tutorial_step.h"
 #include "widgets/kit/theme.h"
 #include "widgets/landscape/level_map.h"
-#include "menu/home/main_menu_assets.h"
 
 namespace orsk {
 

@@ -1,11 +1,11 @@
 #include "platform/renderer.h"
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/occlusion.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "platform/interface_renderer.h"
 #include "platform/world/world_renderer.h"
-#include "engine/draw/occlusion.h"
 
 #include <SDL_image.h>
 

@@ -63,7 +63,9 @@ void DiffButton::SetSelected(bool selected) const {
     button->label.SetColor(selected ? SelectedText : Color::White);
 }
 
-const Sprite& DiffButton::GetIconFor(MapDiffuculty diff) { return Sprite::Named("difficulty_" + ToLower(ToText(diff))); }
+const Sprite& DiffButton::GetIconFor(MapDiffuculty diff) {
+    return Sprite::Named("difficulty_" + ToLower(ToText(diff)));
+}
 
 std::vector<Ref<DiffButton>> AddDifficultyButtons(Object& parent) {
     Group& row = AddRow(parent, "Difficulties").Gap(Theme::Get().smallGap);

@@ -5,15 +5,15 @@
 #include "menu/campaign/campaign_map.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/home_stage.h"
+#include "menu/modes/mode_panel.h"
+#include "menu/settings/settings.h"
 #include "menu/startup/game_bootstrapper.h"
+#include "menu/startup/store_prompts.h"
+#include "progress/campaign/level_database.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/gameplay_database.h"
 #include "progress/quests/quest_manager.h"
-#include "menu/modes/mode_panel.h"
-#include "menu/settings/settings.h"
-#include "menu/startup/store_prompts.h"
-#include "progress/campaign/level_database.h"
 
 namespace orsk {
 namespace {

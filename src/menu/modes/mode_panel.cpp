@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_database.h"
 #include "core/save/meta_save_manager.h"
+#include "engine/scene/scenes.h"
 #include "menu/campaign/difficulty_selector.h"
 #include "menu/campaign/level_start.h"
 #include "menu/home/home_screen.h"
@@ -9,7 +10,6 @@
 #include "menu/home/resource_bar.h"
 #include "menu/modes/boss_rush_panel.h"
 #include "progress/modes/game_end_router.h"
-#include "engine/scene/scenes.h"
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/unlock_requirements.h"
 #include "widgets/kit.h"
@@ -154,7 +154,8 @@ void GameModePanels::PlayIntroAnimation() {
 
 void BuildModePanel(HomeScreen& home) {
     auto& panels = home.systems->Add<GameModePanels>();
-    Page& page = AddPage(*home.screens, "ModePanel", "To Battle").ClosedBy(panels, &GameModePanels::ToggleGameModePanel);
+    Page& page =
+        AddPage(*home.screens, "ModePanel", "To Battle").ClosedBy(panels, &GameModePanels::ToggleGameModePanel);
     page.object.SetAsFirstSibling();
     AddWalletCounter(page.header, ResourceIds::Energy);
     AddModeCards(AddRow(page.body, "Modes").Gap(Theme::Get().largeGap * 1.5f), panels);
