@@ -6,6 +6,7 @@
 #include "battle/heroes/hero_templates.h"
 #include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
+#include "battle/towers/tower_scene.h"
 #include "battle/waves/wave_data.h"
 #include "core/core_assets.h"
 #include "core/save/save_settings.h"
@@ -45,6 +46,7 @@ AssetTypes GameAssetTypes() {
     RegisterHeroUnitAssets(types);
     RegisterLevelAssets(types);
     RegisterHudAssets(types);
+    RegisterTowerAssets(types);
     return types;
 }
 

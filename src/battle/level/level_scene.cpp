@@ -12,6 +12,7 @@
 #include "battle/level/level_definition.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/level_start.h"
+#include "battle/towers/tower_scene.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "core/pools/object_pool_manager.h"
@@ -70,6 +71,7 @@ void BuildLevelScene(const LevelDefinition& level) {
     BuildBossHealthBar(*GameplayUI::Instance()->bossBarSlot, GameplayUI::Instance()->XPBar->object.Parent());
 
     // Build nodes and towers.
+    BuildTowers(*level.map);
 
     // The hero, the spell and their aiming.
     BuildAbilities(*GameplayUI::Instance()->spellSlot);

@@ -38,7 +38,9 @@ public:
 private:
     void Started() override;
     Routine AbilityLoop();
+    Object& Anchor();
 
+    Ref<Object> waypoint;
     RoutineHandle loop;
     bool abilityReady = true;
 };

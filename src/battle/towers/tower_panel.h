@@ -6,7 +6,6 @@
 namespace orsk {
 
 class GroundMark;
-class Image;
 class Label;
 class Tower;
 class Widget;
@@ -63,6 +62,7 @@ private:
     void Started() override;
     void LateUpdate() override;
     Routine Show(Ref<Tower> tower);
+    void Close();
 
     Ref<Tower> currentTower;
     RoutineHandle showing;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/stats/status_effect_type.h"
+#include "battle/enemies/status/status_effect.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace orsk {
 
-class Archive;
-class StatusEffectSO;
 class Template;
 
 /// The status effects that a tower's hits may leave, each with its chance from 0 to 1 and the shot that shows it.
@@ -41,6 +40,16 @@ struct TowerStatusEffects {
 class TowerStatusEffectController final : public Component, public TowerStatusEffects {
 public:
     explicit TowerStatusEffectController(const TowerStatusEffects& authored) : TowerStatusEffects(authored) {}
+
+    // Each rolls its chance for an enemy that is being hit, and says whether the effect was applied.
+    bool TryMark(const Object& enemy, float sourceDamage);
+    bool TryWeaken(const Object& enemy) const;
+    /// Any chance above 0 is certain.
+    bool TryFreeze(const Object& enemy) const;
+
+private:
+    /// `markStatusSO` with this tower's own strength.
+    MarkStatusEffectSO mark;
 };
 
 /// Rings the foot of a tower in the colour of each effect that its hits are certain to leave.
@@ -51,7 +60,7 @@ public:
 
 private:
     void Started() override { UpdateVisuals(); }
-    void AddRing(const StatusEffectSO* effect, float chance);
+    void AddRing(const StatusEffectSO* effect, float chance, Color color);
 
     std::vector<Ref<Object>> effectCircles;
 };

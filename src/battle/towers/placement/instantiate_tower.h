@@ -6,17 +6,22 @@
 
 namespace orsk {
 
+class Effect;
 class Node;
-class Template;
 class Tower;
 class TowerDatabaseSO;
+class TowerInstanceData;
 class TowerTemplate;
 
 /// The asset "TowerRoster": what each tower card's type name builds.
 class TowerRoster final : public Asset {
 public:
     OrderedMap<std::string, Ref<const TowerTemplate>> templates;
-    Ref<const Template> towerSpawnVFX;
+    // The effects that all kinds share.
+    Ref<const Effect> towerSpawnVFX;
+    Ref<const Effect> upgradeEffect;
+    Ref<const Effect> stunEffect;
+    Ref<const Effect> destroyEffect;
 
     static const TowerRoster& Get() { return Assets::Get<TowerRoster>("TowerRoster"); }
     void Fields(Archive& a) override;
@@ -56,13 +61,16 @@ private:
     void Started() override { OnTowerBuild.Add(*this, &InstantiateTower::HandleFirstTowerPlaced); }
     void Destroyed() override;
 
-    bool CanBuild(std::string_view towerType) const;
+    /// Logs what is missing.
+    bool CanBuildPending() const;
+    void CancelPlacement();
     void SpawnTowerUnderground(const TowerTemplate& towerPrefab, Node& node);
     void SetPlacing(bool on);
-    void EndPlacement();
     void HandleFirstTowerPlaced();
 
     std::string pendingRewardTowerType = "Archer";
+    /// Their stat containers hold this level's cards.
+    std::vector<Ref<TowerInstanceData>> copiesInUse;
     bool placing = false;
     bool firstWaveAutoCalled = false;
 };

@@ -50,8 +50,6 @@ public:
 class NodeVisualController final : public Component {
 public:
     Ref<MeshRenderer> meshRenderer;
-    /// Shown while the node is free.
-    Ref<Object> nodeEffect;
     /// Shown while a tower waits to be placed.
     Ref<Object> nodePlacementAvaliableEffect;
 

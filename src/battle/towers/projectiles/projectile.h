@@ -9,6 +9,7 @@ namespace orsk {
 class Body;
 class Collider;
 class ProjectileTemplate;
+enum class DamageType;
 
 /// A pooled missile of a tower or the castle. Whoever takes one from its pool loads it, and sends it off in one of
 /// three ways. It deals its damage once.
@@ -55,10 +56,9 @@ private:
     Routine Approach(float duration, bool followTarget);
 
     void Hit(Collider& other);
-    void TryMark(Object& enemy);
     void ExplodeOnHit();
     void ExplodeSimple();
-    void ShowImpact() const;
+    void Explode(float radius, DamageType damageType) const;
 
     Flight flight = Flight::Free;
     Ref<Object> targetTransform;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/enemies/damagable.h"
+#include "battle/towers/turret.h"
+
+namespace orsk {
+
+class Archive;
+class LaserScript;
+class LaserTemplate;
+
+/// Links the nearest few enemies by lightning, and hurts each of them in full at every beat.
+class MultiTargetBeamLauncher final : public TowerWeapon {
+public:
+    struct Settings {
+        Ref<const LaserTemplate> laser;
+        /// Enemies beyond this many are hurt without a beam to show it.
+        int lasers = 8;
+        /// For a tower without a multi-shot stat.
+        int maxTargets = 4;
+        bool useFireRateForTickRate = true;
+        float baseDamageTickRate = 0.2f;
+        DamageType damageType = DamageType::Magic;
+
+        void Fields(Archive& a);
+    };
+
+    explicit MultiTargetBeamLauncher(const Settings& authored);
+
+    bool IsActive() const { return !currentTargets.empty(); }
+    /// They keep themselves going until no enemy is left in range.
+    void ActivateBeams();
+    void DeactivateBeams();
+
+    /// The nearest first.
+    const std::vector<Ref<Object>>& CurrentTargets() const { return currentTargets; }
+    float CalculateDamageTickRate() const;
+
+private:
+    void Update() override;
+    void Disabled() override { DeactivateBeams(); }
+
+    void RefreshTargets();
+    void FindNearestEnemies(int count);
+    void Relink();
+    void DealDamageToAllTargets();
+
+    Settings settings;
+    /// One that is in use is active, and has its enemy as its end point.
+    std::vector<Ref<LaserScript>> laserScripts;
+    std::vector<Ref<Object>> currentTargets;
+    float damageTickCounter = 0;
+};
+
+} // namespace orsk

@@ -1,0 +1,76 @@
+#include "battle/towers/tower_ability.h"
+
+#include "battle/towers/tower.h"
+#include "battle/towers/tower_attack.h"
+#include "battle/waves/level_modifier.h"
+#include "engine/data/archive.h"
+#include "engine/effects/ground_mark.h"
+
+namespace orsk {
+
+void TowerAbilitySO::ExecuteAbility(Object& anchor) {
+    if (auto* aimed = dynamic_cast<IExecutableOnGround*>(abilityStrategySO.Get())) {
+        aimed->SetPosition(anchor.Position());
+    }
+    if (auto* aimed = dynamic_cast<IExecutableOnTower*>(abilityStrategySO.Get())) {
+        aimed->SetTargetTower(*anchor.GetInParents<Tower>());
+    }
+    abilityStrategySO->ExecuteAbility(anchor);
+}
+
+void TowerAbilitySO::Fields(Archive& a) {
+    AbilityStrategySO::Fields(a);
+    a.Require("abilityStrategySO", abilityStrategySO);
+}
+
+void TowerAbilityComponent::Started() {
+    const auto* registry = TowerUpgradeRegistry::Instance();
+    if (registry && registry->IsAbilityUnlocked(Get<Tower>()->towerID)) {
+        EnsureUnlocked();
+    }
+}
+
+void TowerAbilityComponent::EnsureUnlocked() {
+    if (!IsUnlocked()) {
+        abilityCooldown->object.SetActive(true);
+        towerTargetingComponent->OnTargetAcquired.AddOnce(*this, &TowerAbilityComponent::TryExecuteNow);
+        Run(loop, AbilityLoop());
+    }
+}
+
+void TowerAbilityComponent::OnTowerAbilityCardSelected() { EnsureUnlocked(); }
+
+Routine TowerAbilityComponent::AbilityLoop() {
+    while (true) {
+        for (TryExecuteNow(); abilityReady; TryExecuteNow()) {
+            co_await NextFrame();
+        }
+        for (float waited = 0; waited < Cooldown; waited += Time::Delta()) {
+            abilityCooldown->progress = waited / Cooldown;
+            co_await NextFrame();
+        }
+        abilityCooldown->progress = 1;
+        co_await Seconds(ReadyDelay);
+        abilityReady = true;
+    }
+}
+
+void TowerAbilityComponent::TryExecuteNow() {
+    if (abilityReady && towerTargetingComponent->CurrentTarget) {
+        abilityReady = false;
+        towerAbilitySO->ExecuteAbility(Anchor());
+    }
+}
+
+Object& TowerAbilityComponent::Anchor() {
+    if (!HasAbilityExecutedInRandom) {
+        return object;
+    }
+    if (!waypoint) {
+        waypoint = object.AddChild("AbilityAnchor");
+    }
+    waypoint->SetPosition(LevelModifier::Instance()->GetRandomWaypoint());
+    return *waypoint;
+}
+
+} // namespace orsk

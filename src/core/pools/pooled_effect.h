@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace orsk {
+
+class Effect;
+
+/// Plays an effect once, from the scene's pools: for what happens many times a second.
+void PlayPooledEffect(const Effect& effect, Vec3 position, float scale = 1);
+
+} // namespace orsk
