@@ -51,6 +51,11 @@ void GameplayUI::ActivateBottomUI() {
     }
 }
 
+void GameplayUI::ClearForPlacement() {
+    DeactivateBottomUI();
+    CloudEffectImage->SetActive(false);
+}
+
 void GameplayUI::OpenEndGamePanel(bool didWeWin, std::vector<RewardEntry> rewards) {
     MainCanvas->SetInteractable(false);
     AfterReal(EndPanelDelay, [didWeWin, rewards = std::move(rewards)] {

@@ -53,6 +53,8 @@ public:
     void ShowGlobalDestroyButton(bool show);
     void ActivateBottomUI();
     void DeactivateBottomUI() { SetUIElementsActive(BottomUIObjects, false); }
+    /// Leaves the map bare: no bottom row and no clouds.
+    void ClearForPlacement();
     /// Shows the end panel after a moment of real time. The interface takes no more taps.
     void OpenEndGamePanel(bool didWeWin, std::vector<RewardEntry> rewards);
     /// Lists the enemies of a wave, by the names of their templates.

@@ -12,6 +12,7 @@
 #include "battle/level/level_definition.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/level_start.h"
+#include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/tower_scene.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
@@ -48,6 +49,15 @@ void BuildGround(const LevelMap& map) {
     ground.Add<Ground>();
 }
 
+/// The bottom controls make way while a card's tower waits for its node, and a new tower is seen from afar.
+void FollowPlacement(InstantiateTower& builder) {
+    GameplayUI& hud = *GameplayUI::Instance();
+    builder.OnCreateTowerCardSelected.Add(hud, &GameplayUI::ClearForPlacement);
+    builder.OnTowerBuild.Add(hud, &GameplayUI::ActivateBottomUI);
+    builder.OnPlacementCancelled.Add(hud, &GameplayUI::ActivateBottomUI);
+    builder.OnTowerBuild.Add(*BetterCameraController::Instance(), &BetterCameraController::HandleTowerBuild);
+}
+
 } // namespace
 
 // Components start in the order in which they are added, and no hook runs before this returns. Every `Instance()`
@@ -72,6 +82,7 @@ void BuildLevelScene(const LevelDefinition& level) {
 
     // Build nodes and towers.
     BuildTowers(*level.map);
+    FollowPlacement(*InstantiateTower::Instance());
 
     // The hero, the spell and their aiming.
     BuildAbilities(*GameplayUI::Instance()->spellSlot);
