@@ -13,16 +13,18 @@ constexpr float IdleSeconds = 0.8f;
 constexpr float BobHeight = 5;
 constexpr float PulseScale = 1.1f;
 
-bool HasWaveToCall() {
-    const WaveManager& waves = *WaveManager::Instance();
-    return waves.IsEndlessMode() || waves.CanSpawnNextWave();
-}
-
 } // namespace
+
+// The manager still counts the last wave as the next one when it reports the end of its spawning.
+bool CallWaveButton::HasWaveToCall() const {
+    const WaveManager& waves = *WaveManager::Instance();
+    return waves.IsEndlessMode() || (waves.CanSpawnNextWave() && !lastWaveCalled);
+}
 
 void CallWaveButton::Started() {
     WaveManager& waves = *WaveManager::Instance();
     waves.OnWaveCalled.Add(*this, &CallWaveButton::OnWaveCalled);
+    waves.OnLastWaveSpawned.Add(*this, [this] { lastWaveCalled = true; });
     waves.OnWaveStart.Add(*this, &CallWaveButton::DisableButton);
     waves.OnWaveSpawnCompleted.Add(*this, &CallWaveButton::OnWaveSpawnCompleted);
     waves.OnWaveEnd.Add(*this, &CallWaveButton::OnWaveEnd);

@@ -24,6 +24,7 @@ public:
 private:
     void Started() override;
 
+    bool HasWaveToCall() const;
     void OnWaveCalled();
     void OnWaveSpawnCompleted();
     void OnWaveEnd();
@@ -34,6 +35,7 @@ private:
 
     RoutineHandle countdown;
     bool waveAlreadyCalled = false;
+    bool lastWaveCalled = false;
 };
 
 Widget& AddCallWaveButton(Object& parent);
