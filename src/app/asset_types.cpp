@@ -4,6 +4,8 @@
 #include "battle/castle/castle.h"
 #include "battle/enemies/enemy_assets.h"
 #include "battle/heroes/hero_templates.h"
+#include "battle/cards/card_scene.h"
+#include "battle/hazards/challenge_scheduler.h"
 #include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
 #include "battle/towers/tower_scene.h"
@@ -47,6 +49,8 @@ AssetTypes GameAssetTypes() {
     RegisterLevelAssets(types);
     RegisterHudAssets(types);
     RegisterTowerAssets(types);
+    RegisterCardAssets(types);
+    RegisterHazardAssets(types);
     return types;
 }
 

@@ -4,6 +4,7 @@
 
 namespace orsk {
 
+class Label;
 class RerollButtonUI;
 class RuntimeCardPicker;
 class WaveCardUI;
@@ -23,6 +24,7 @@ public:
     std::vector<Ref<WaveCardUI>> waveCardUIs;
     /// What lies behind the cards, and keeps taps from the rest of the screen.
     Ref<Widget> table;
+    Ref<Label> heading;
     Ref<Object> towerPlacementOverlay;
     Ref<RerollButtonUI> rerollButtonUI;
     Ref<WaveModifierSO> selectedRewardCard;
@@ -33,7 +35,7 @@ public:
     Event<> OnDefaultCardSelected;
     /// A tower waits to be placed, and the game stays paused until it is.
     Event<> OnTowerCardSelected;
-    /// An upgrade card has unlocked the ability of one kind of tower; the upgrade registry says which.
+    /// Unlocks the ability of every tower that listens. Upgrade cards unlock only their own kind, and not by this.
     Event<> OnTowerAbilityCardSelected;
 
     /// The first hand: towers only.
@@ -44,7 +46,7 @@ public:
     /// Pays for, and deals, another hand in place of the one shown.
     void RequestReroll();
     void RegisterRerollButtonUI(RerollButtonUI& buttonUI);
-    void SetRewardCard(WaveModifierSO& card) { selectedRewardCard = card; }
+    void SetRewardCard(WaveModifierSO& card);
     void ApplyRewards();
     /// The chosen tower has been built.
     void HideTowerPlacementOverlay();
@@ -69,19 +71,17 @@ private:
     void TakeMenuPool();
     void ResetCards() const;
     void DealOwedHand();
-    void Open();
     Routine DealAfterCameraReset();
     void Deal(Hand hand);
     Routine AnimateCardsSequentially(int count);
     void HandleCardSelected();
-    void AnimateCardsOut();
+    Routine AnimateCardsOut();
+    void ClearTable();
 
     State state = State::Idle;
     int owedHands = 0;
+    /// The hand's way in or out.
     RoutineHandle dealing;
 };
-
-/// Makes the hand with its screen, the reroll and the placement overlay, and has the game pause for them.
-CardManager& BuildCardHand();
 
 } // namespace orsk

@@ -5,6 +5,7 @@
 
 namespace orsk {
 
+class Label;
 class PriceButton;
 class ResourceTypeSO;
 
@@ -52,27 +53,20 @@ private:
     int maxRerollsPerSession;
 };
 
-class Label;
-
-/// The button under the hand. It stays pressable for a player who cannot pay, and then leads to an offer.
+/// The button under the hand. It stays pressable for a player who cannot pay, who is then told so.
 class RerollButtonUI final : public Component {
 public:
     Ref<PriceButton> rerollButton;
     /// What the player holds, and how many rerolls are left.
     Ref<Label> walletText;
     Ref<Label> remainingText;
-    /// The offer that is open, if any. It goes when the button does.
-    Ref<Object> activeOfferPanel;
 
     void RefreshUI();
 
 private:
     void Created() override;
     void Enabled() override { RefreshUI(); }
-    void Disabled() override { CloseOffer(); }
     void HandleClick();
-    void ShowOffer();
-    void CloseOffer();
 };
 
 /// Hidden until the hand shows it.

@@ -1,6 +1,7 @@
 #include "battle/level/level_definition.h"
 
 #include "core/common/defaults.h"
+#include "battle/hazards/challenge_scheduler.h"
 #include "core/rewards/reward_tables.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
@@ -13,6 +14,7 @@ void LevelDefinition::Fields(Archive& a) {
     a("map", map)("mode", mode)("waves", waves);
 
     a("rewardConfigs", rewardConfigs)("bossRushRewardData", bossRushRewardData);
+    a("challenges", challenges);
 }
 
 void LevelDefinition::Loaded() {

@@ -8,6 +8,7 @@ namespace orsk {
 
 class AssetTypes;
 class BossRushRewardData;
+class LevelChallangeScheduleSO;
 class LevelMap;
 class LevelRewardSO;
 
@@ -29,6 +30,8 @@ public:
     Ref<const BossRushRewardData> bossRushRewardData;
 
     // ---- What is dealt
+    /// Optional.
+    Ref<const LevelChallangeScheduleSO> challenges;
 
     void Fields(Archive& a) override;
     void Loaded() override;

@@ -70,6 +70,7 @@ enum class SpotKind {
     // On a road, acting on enemies.
     EnemySlowArea,
     EnemyDamageArea,
+    EnemyHitObject,
     EnemyHealArea,
     EnemySpeedArea,
     // Acting on the hero.

@@ -1,0 +1,108 @@
+#include "battle/cards/card_scene.h"
+
+#include "battle/camera/level_camera.h"
+#include "battle/cards/card_manager.h"
+#include "battle/cards/reroll.h"
+#include "battle/cards/reward_cards.h"
+#include "battle/cards/upgrade_cards.h"
+#include "battle/cards/wave_card_ui.h"
+#include "battle/hud/gameplay_ui.h"
+#include "battle/hud/hint.h"
+#include "core/definitions/definition_database.h"
+#include "core/time/time_scale_manager.h"
+#include "engine/data/content.h"
+#include "progress/cards/card_picker.h"
+#include "progress/cards/meta_card_manager.h"
+#include "widgets/kit.h"
+
+#include <algorithm>
+
+namespace orsk {
+
+namespace {
+
+constexpr int CardCount = 3;
+
+void BuildTable(Canvas& canvas, CardManager& hand) {
+    Group& table = AddGroup(canvas, "Hand").Cover().Inactive();
+    hand.table = table;
+    AddBackdrop(table);
+    hand.heading = AddRibbon(table, "Heading", {}).AtLeast(760).CenteredAt(Anchor::Center, {0, 445}).label;
+
+    Group& row = AddRow(table, "Cards").Gap(56).CenteredAt(Anchor::Center, {0, -5});
+    for (int slot = 1; slot <= CardCount; ++slot) {
+        hand.waveCardUIs.emplace_back(AddCardView(row, Format("Card{0}", slot)));
+    }
+    hand.RegisterRerollButtonUI(AddRerollButton(table));
+}
+
+/// Keeps taps from the speed and pause buttons. Those on nodes are let through by the input manager.
+Object& BuildPlacementOverlay(Canvas& canvas) {
+    Group& overlay = AddGroup(canvas, "PlacementOverlay").Cover().Inactive();
+    AddImage(overlay, "Vignette", "vignette").Bleed().Blocking().Colored(Theme::Get().dim).SetFit(SpriteFit::Stretch);
+    AddHint(overlay, "pad", "Tap a glowing pad to build");
+    return overlay;
+}
+
+/// The game, the bottom controls and the zoom stand still from a hand's opening until its card has done its work.
+void HoldLevelFor(CardManager& hand) {
+    TimeScaleManager& speed = *TimeScaleManager::Instance();
+    hand.OnCardsActivated.Add(speed, &TimeScaleManager::PauseGame);
+    hand.OnDefaultCardSelected.Add(speed, &TimeScaleManager::ResumeGame);
+
+    GameplayUI& hud = *GameplayUI::Instance();
+    hand.OnCardsActivated.Add(hud, [&hud] {
+        hud.DeactivateBottomUI();
+        hud.CloudEffectImage->SetActive(true);
+    });
+    hand.OnDefaultCardSelected.Add(hud, &GameplayUI::ActivateBottomUI);
+
+    hand.OnCardsActivated.Add(*BetterCameraController::Instance(), &BetterCameraController::HandleCardsActivated);
+}
+
+void CheckEveryoneHasCards(Problems& problems) {
+    const std::vector<WeightOption>& options = Assets::Get<WeightedCardPicker>("AllCards").options;
+    const auto require = [&](const IDefinition& owner, CardType type) {
+        const auto count = std::ranges::count_if(options, [&](const WeightOption& option) {
+            return option.card && option.card->CardData.Type == type && option.card->AssociatedID == owner.ID();
+        });
+        problems.Require(count == 1, "AllCards needs one card of the type {0} for '{1}'", type, owner.ID());
+    };
+    for (const TowerDefinitionSO* tower : Assets::Get<TowerDatabaseSO>("TowerDatabase").All()) {
+        require(*tower, CardType::CreateTower);
+        require(*tower, CardType::UpgradeTowerStats);
+    }
+    for (const HeroInnitSO* hero : Assets::Get<HeroDatabaseSO>("HeroDatabase").All()) {
+        require(*hero, CardType::HeroStatUpgrade);
+    }
+    for (const SpellStrategySO* spell : Assets::Get<AbilityDatabaseSO>("AbilityDatabase").AllAbilities) {
+        require(*spell, CardType::SpellUpgrade);
+    }
+}
+
+} // namespace
+
+CardManager& BuildCardHand() {
+    // A level thins its pool, and may be the first scene of a run.
+    MetaCardManager::Ensure().RebuildPicker();
+
+    Canvas& canvas = NewCanvas("CardHand", Order::Screen);
+    canvas.object.Add<RerollManager>(Assets::Get<RerollConfig>("Reroll"));
+    CardManager& hand = canvas.object.Add<CardManager>();
+    hand.debugCardDatabase = Assets::Get<WeightedCardPicker>("TutorialCards");
+    hand.towerPlacementOverlay = BuildPlacementOverlay(canvas);
+    BuildTable(canvas, hand);
+
+    HoldLevelFor(hand);
+    return hand;
+}
+
+void RegisterCardAssets(AssetTypes& types) {
+    types.Add<WeightedCardPicker, RerollConfig>();
+    types.Add<TowerRewardSO, EarnResourcesSO, GainCastleHPSO, UnlockNodesSO, ActivateEnemySlowAreas,
+              ActivateEnemyTrapAreaSO, MetaDropModifierSO, UpgradeTowerSO>();
+    types.Add<InGameHeroUpgradeRewardSO, InGameSpellUpgradeRewardSO, InGameTowerUpgradeRewardSO>();
+    types.AddRule("cards", CheckEveryoneHasCards);
+}
+
+} // namespace orsk
