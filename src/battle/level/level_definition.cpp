@@ -1,7 +1,7 @@
 #include "battle/level/level_definition.h"
 
-#include "core/common/defaults.h"
 #include "battle/hazards/challenge_scheduler.h"
+#include "core/common/defaults.h"
 #include "core/rewards/reward_tables.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
