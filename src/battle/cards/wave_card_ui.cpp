@@ -5,6 +5,7 @@
 #include "battle/cards/upgrade_cards.h"
 #include "core/common/extensions.h"
 #include "core/events/event_bus.h"
+#include "core/stats/stat_visual_library.h"
 #include "engine/audio/audio.h"
 #include "engine/text/strings.h"
 #include "widgets/kit.h"
@@ -16,12 +17,11 @@ namespace {
 constexpr Color StatTextColor = Color::Hex(0x0066CC);
 
 std::string StatChange(const StatUpgradeEntry& entry) {
-    const StatType stat = entry.StatType;
-    const bool named = stat == StatType::CritChance || stat == StatType::FireRate || stat == StatType::Range;
-    const char* pattern = stat == StatType::FireRate          ? "{0} -{1:0.##}s"
-                          : named || stat == StatType::Damage ? "{0} +{1:0.##}%"
-                                                              : "{0} +{1:0.##}";
-    const std::string name = ToLower(EnumName(named ? stat : StatType::Damage));
+    const auto* look = Assets::Get<StatVisualLibrarySO>("StatVisualLibrary").GetVisualData(entry.StatType);
+    const char* pattern = entry.StatType == StatType::FireRate     ? "{0} -{1:0.##}s"
+                          : entry.StatType == StatType::CritChance ? "{0} +{1:0.##%}"
+                                                                   : "{0} +{1:0.##}";
+    const std::string name = ToLower(look ? look->displayName : EnumName(entry.StatType));
     return Format(pattern, StringExtensions::AddColor(name, StatTextColor), entry.Value);
 }
 
