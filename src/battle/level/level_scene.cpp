@@ -2,8 +2,10 @@
 
 #include "battle/abilities/abilities.h"
 #include "battle/camera/level_camera.h"
+#include "battle/cards/card_scene.h"
 #include "battle/castle/castle.h"
 #include "battle/enemies/bosses/boss_health_bar.h"
+#include "battle/hazards/challenge_scheduler.h"
 #include "battle/heroes/hero_spawn.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/hud/hud.h"
@@ -89,6 +91,8 @@ void BuildLevelScene(const LevelDefinition& level) {
     BuildHeroSpawn(level.map->heroSpawn, *GameplayUI::Instance()->heroSlot);
 
     // Hazards, challenges and the card hand, which come after all that a card can act on.
+    BuildHazards(level.challenges);
+    BuildCardHand();
 
     // Last, what sets the level going: it may call the first wave.
     BuildLevelStart(level);

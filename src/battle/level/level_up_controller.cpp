@@ -35,9 +35,7 @@ void GameplayLevelUpController::AddProgress(int value) {
 
 void GameplayLevelUpController::LevelUp() {
     ++currentLevel;
-    if (CardManager* hand = CardManager::Instance()) {
-        hand->ActivateCards();
-    }
+    CardManager::Instance()->ActivateCards();
 }
 
 void GameplayLevelUpController::ResetProgress() {

@@ -2,6 +2,7 @@
 
 #include "core/save/meta_save_manager.h"
 #include "progress/cards/card_picker.h"
+#include "progress/loadout/equip_manager.h"
 
 #include <algorithm>
 
@@ -42,8 +43,9 @@ std::vector<std::string> EquippedTowers(const PlayerSaveData& save) {
     std::vector<std::string> older = save.equippedTowerIDs;
     std::erase(older, "");
     if (!towers.empty() && !older.empty()) {
-        Log::Warning("[MetaCardManager] Legacy equippedTowerIDs found but instance-based system is active. "
-                     "Legacy data will be ignored.");
+        // Every new record has both lists, so this is nothing to warn of.
+        Log::Info("[MetaCardManager] Legacy equippedTowerIDs found but instance-based system is active. "
+                  "Legacy data will be ignored.");
     }
     return towers.empty() ? older : towers;
 }
@@ -63,6 +65,7 @@ MetaCardManager::MetaCardManager() : basePicker(Assets::Get<WeightedCardPicker>(
 
 Routine MetaCardManager::Innit() {
     MetaSaveManager::Instance()->OnSaveLoaded.AddOnce(*this, &MetaCardManager::RebuildPicker);
+    EquipManager::OnEquipChanged.AddOnce(*this, &MetaCardManager::RebuildPicker);
     co_await NextFrame();
 }
 

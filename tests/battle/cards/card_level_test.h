@@ -41,7 +41,10 @@ protected:
     static WaveModifierSO& Card(std::string_view name) { return Assets::Get<WaveModifierSO>(name); }
     static void Use(std::string_view name) { Card(name).ExecuteAbility(Hand().object); }
 
-    static Node& FreeNode() { return **std::ranges::find_if(InstantiateTower::Instance()->nodes, [](const Node* node) { return node->IsFree(); }); }
+    static Node& FreeNode() {
+        return **std::ranges::find_if(InstantiateTower::Instance()->nodes,
+                                      [](const Node* node) { return node->IsFree(); });
+    }
     Tower& Build(const std::string& type) {
         Node& node = FreeNode();
         InstantiateTower::Instance()->EnableTowerPlacementFromReward(type);
