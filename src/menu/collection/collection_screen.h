@@ -70,7 +70,7 @@ private:
 
     void Open();
     void ShowTab(TabType tab);
-    void UpdateTabHighlight(TabType tab);
+    void RedrawAll();
     void ShowHeroPart(const Widget* part, std::string_view tabName);
     void PopulateInstances(const Tab& tab, EntityType type);
     void PopulateHeroes();

@@ -3,15 +3,16 @@
 #include "core/definitions/entity_type.h"
 #include "engine/scene/singleton.h"
 
-#include <array>
-
 namespace orsk {
 
+class Dialog;
+class Group;
 class HeroInfoPanelView;
 class HeroInnitSO;
 class HeroUpgradePanelView;
 class IDefinition;
 class InstancePage;
+class Showcase;
 class ToneButton;
 class TraitList;
 
@@ -55,10 +56,22 @@ public:
 private:
     void Created() override;
 
+    /// Makes it the `currentHero`. False for one that the game or the save does not know.
     bool SelectHero(const std::string& id);
-    void OnHeroLevelUp();
+    void OpenOlderHeroPage();
+    void OnHeroLevelUp(const HeroInnitSO& hero);
     void HidePagesExcept(const Component* page);
 };
+
+/// What every page of the upgrade screen starts from: a showcase, and a column beside it.
+struct UpgradeDialog {
+    Dialog& dialog;
+    Showcase& showcase;
+    Group& details;
+};
+
+/// Its close button closes the whole screen.
+UpgradeDialog AddUpgradeDialog(Object& canvas, std::string name);
 
 MetaUpgradeUIManager& BuildUpgradeScreen(Object& canvas);
 

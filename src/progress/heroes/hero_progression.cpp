@@ -5,6 +5,7 @@
 #include "core/save/meta_save_manager.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
+#include "progress/heroes/hero_selection.h"
 #include "progress/heroes/traits.h"
 
 namespace orsk {
@@ -18,6 +19,10 @@ void HeroProgression::Fields(Archive& a) {
 void HeroProgression::Check(Problems& problems) const {
     problems.Require(xpBase > 0 && xpGrowth >= 1, "a level must need experience, and no less than the one before");
     problems.Require(awakeningCost > 0 && levelCapIncreaseCost > 0, "the wallet refuses a price of 0");
+}
+
+int HeroLevelCap(const HeroInnitSO& hero, const HeroSaveData& record) {
+    return HeroLevelCapHelper::GetEffectiveCap(hero.rarity, record.LevelCapOverride);
 }
 
 const UpgradeInfo* NextHeroStage(const HeroInnitSO& hero, const HeroSaveData& record) {

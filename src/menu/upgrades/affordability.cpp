@@ -1,0 +1,82 @@
+// The upgrade screen's answers to "can this be upgraded now?", which light the arrows and the badge.
+
+#include "core/definitions/definition_database.h"
+#include "core/instances/owned_instances.h"
+#include "core/resources/resource_manager.h"
+#include "core/save/meta_save_manager.h"
+#include "menu/upgrades/upgrade_screen.h"
+#include "progress/badges/badges.h"
+#include "progress/heroes/hero_levelling.h"
+#include "progress/heroes/hero_progression.h"
+
+#include <algorithm>
+
+namespace orsk {
+namespace {
+
+template <class Stage> bool CanPayStage(const std::vector<Stage>& stages, int index) {
+    return index >= 0 && index < Count(stages) &&
+           ResourceManager::Instance()->HasEnoughResources(stages[index].ResourceRequirements);
+}
+
+/// An instance starts at level 1, so its first step is stage 0.
+bool CanPayInstanceStage(std::string_view definitionID, EntityType type, int level) {
+    const InstancedDefinition* definition = FindDefinition(definitionID, type);
+    return definition && CanPayStage(definition->UpgradeStages(), Max(level - 1, 0));
+}
+
+bool CanAffordHero(std::string_view id, int level) {
+    const HeroInnitSO* hero = MetaSaveManager::Instance()->heroDatabase->Get(id);
+    const HeroSaveData* record = PlayerSave().heroes.Find(id);
+    return hero && record && level < HeroLevelCap(*hero, *record) &&
+           HeroStatUpgradeManager::GetTotalAvailableXP() >= HeroStatUpgradeManager::GetXPForLevel(level) &&
+           CanPayStage(hero->heroStatUpgradeStagesSO->UpgradeStages, level);
+}
+
+bool CanAffordOlderSpell(std::string_view id) {
+    const SpellStrategySO* spell = MetaSaveManager::Instance()->abilityDatabase->Get(id);
+    const SpellSaveData* record = PlayerSave().spells.Find(id);
+    return spell && record && CanPayStage(spell->upgradeStages, record->level);
+}
+
+} // namespace
+
+bool MetaUpgradeUIManager::CanAffordUpgrade(std::string_view id, DefinitionType type, int level) {
+    switch (type) {
+    case DefinitionType::Hero: return CanAffordHero(id, level);
+    case DefinitionType::Spell: return CanAffordOlderSpell(id);
+    case DefinitionType::Tower:
+        return !FindInstanceByDefinitionID(id, EntityType::Tower).empty() &&
+               CanPayInstanceStage(id, EntityType::Tower, level);
+    }
+    return false;
+}
+
+bool MetaUpgradeUIManager::CanAffordUpgradeByInstanceID(std::string_view instanceID, DefinitionType type, int level) {
+    if (type == DefinitionType::Hero) {
+        return CanAffordHero(instanceID, level);
+    }
+    const EntityType kind = type == DefinitionType::Tower ? EntityType::Tower : EntityType::Spell;
+    const GameEntityInstanceData* instance = FindOwnedInstance(instanceID, kind);
+    return instance && level < instance->GetMaxLevel() && CanPayInstanceStage(instance->DefinitionID, kind, level);
+}
+
+bool MetaUpgradeUIManager::CanUpgradeAnyCollectionElement() {
+    const PlayerSaveData* save = FindPlayerSave();
+    const auto heroCan = [](const auto& row) {
+        return row.second.isUnlocked && CanAffordHero(row.first, row.second.CurrentLevel);
+    };
+    const auto instanceCan = [](const auto& row) {
+        const GameEntityInstanceData& instance = row.second;
+        return instance.IsUnlocked && instance.CanUpgrade() &&
+               CanPayInstanceStage(instance.DefinitionID, instance.Type, instance.Level);
+    };
+    return save && (std::ranges::any_of(save->heroes, heroCan) || std::ranges::any_of(save->towerInstances, instanceCan) ||
+                    std::ranges::any_of(save->spellInstances, instanceCan));
+}
+
+void MetaUpgradeUIManager::UpdateUpgradeBadge() {
+    MetaNotificationManager::SetFlag("CollectionUpgrade", CanUpgradeAnyCollectionElement());
+}
+
+} // namespace orsk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/stats/stat_type.h"
+#include "engine/ui/widget.h"
+
+namespace orsk {
+
+class Label;
+class ScrollView;
+class Tabs;
+
+/// Pages side by side that the player drags through freely, under tabs that mark the nearest one and lead to each.
+class BaseSwipePanelController : public Fluent<BaseSwipePanelController> {
+public:
+    int CurrentPanelIndex() const;
+    void ScrollToPanel(int panelIndex);
+
+protected:
+    BaseSwipePanelController();
+
+    /// A column as large as the view.
+    Group& AddPanelPage(const std::string& title);
+    Label& AddDescription(Object& page);
+
+private:
+    void LateUpdate() override;
+    void FitPages();
+    void GlideToPanel(int panelIndex);
+    void OnScrollValueChanged(float position);
+
+    Tabs& panelIndicators;
+    ScrollView& swipeScrollRect;
+    float pageWidth = 0;
+};
+
+/// The two pages of a tower, spell or hero: what it is and gains next, and all its stats.
+class StatSwipePanelController final : public BaseSwipePanelController {
+public:
+    StatSwipePanelController();
+
+    /// `next` holds what the coming level changes, and is empty when there is none.
+    void Setup(std::string_view description, const StatMap& current, const StatMap& next);
+
+private:
+    Ref<Label> descriptionText, gainsHeading;
+    Ref<Group> gains, statFieldContainer;
+};
+
+} // namespace orsk
