@@ -12,6 +12,8 @@ float InstancePower(const GameEntityInstanceData* instance, const IGameEntityDef
     return instance && definition ? CalculatePower(instance->BaseStats, definition->PowerMultipliers()) : 0;
 }
 
+} // namespace
+
 StatMap HeroStats(const HeroInnitSO& definition, int level) {
     HeroRuntimeData hero(&definition);
     for (const UpgradeInfo& step : definition.heroStatUpgradeStagesSO->UpgradeStages) {
@@ -19,16 +21,16 @@ StatMap HeroStats(const HeroInnitSO& definition, int level) {
             hero.ApplyUpgrade(step);
         }
     }
-    return {{StatType::Health, hero.Health},
-            {StatType::Damage, hero.Damage},
-            {StatType::CritChance, hero.CritChance},
-            {StatType::CritMultiplier, hero.CritMultiplier},
-            {StatType::AttackSpeed, hero.AttackCooldown > 0 ? 1 / hero.AttackCooldown : 0},
-            {StatType::MovementSpeed, hero.MovementSpeed},
-            {StatType::Range, hero.AttackDistance}};
+    StatMap stats{{StatType::Health, hero.Health},
+                  {StatType::Damage, hero.Damage},
+                  {StatType::CritChance, hero.CritChance},
+                  {StatType::CritMultiplier, hero.CritMultiplier}};
+    if (hero.AttackCooldown > 0) {
+        stats[StatType::AttackSpeed] = 1 / hero.AttackCooldown;
+    }
+    stats[StatType::Range] = hero.AttackDistance;
+    return stats;
 }
-
-} // namespace
 
 float CalculatePower(const StatMap& stats, const StatMap& powerMultipliers) {
     float power = 0;
@@ -51,7 +53,9 @@ float CalculateHeroPower(const HeroInnitSO* heroDef, const HeroSaveData* heroSav
     if (!heroDef || !heroSave || !definition) {
         return 0;
     }
-    return CalculatePower(HeroStats(*heroDef, heroSave->CurrentLevel), definition->PowerMultipliers());
+    StatMap stats = HeroStats(*heroDef, heroSave->CurrentLevel);
+    stats[StatType::MovementSpeed] = heroDef->heroVitalDataSO->MovementSpeed;
+    return CalculatePower(stats, definition->PowerMultipliers());
 }
 
 } // namespace orsk::PowerCalculationService

@@ -5,9 +5,12 @@
 #include "core/rarity/rarity_config.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "engine/text/strings.h"
 #include "menu/collection/collection_slot.h"
+#include "menu/collection/loadout_preview.h"
 #include "menu/collection/loadout_strip.h"
 #include "menu/collection/tower_swap_panel.h"
+#include "menu/home/home_screen.h"
 #include "menu/home/main_menu_state.h"
 #include "menu/merge/merge_panel.h"
 #include "menu/merge/merge_result_popup.h"
@@ -33,7 +36,8 @@ std::vector<const InstancedDefinition*> Catalogue(EntityType type) {
 }
 
 bool IsInLoadout(const GameEntityInstanceData& instance) {
-    return instance.Type == EntityType::Tower ? EquipManager::IsTowerEquipped(instance.InstanceID) : instance.IsEquipped;
+    return instance.Type == EntityType::Tower ? EquipManager::IsTowerEquipped(instance.InstanceID)
+                                              : instance.IsEquipped;
 }
 
 void OpenInstance(const std::string& id, DefinitionType type) {
@@ -53,7 +57,8 @@ std::optional<EntityType> MergeFilter(TabType tab) {
 
 void ExplainLockedTower(const std::string& id) {
     const GameEntityInstanceData* instance = FindOwnedInstance(id, EntityType::Tower);
-    const TowerDefinitionSO* tower = MetaSaveManager::Instance()->towerDatabase->Get(instance ? instance->DefinitionID : id);
+    const TowerDefinitionSO* tower =
+        MetaSaveManager::Instance()->towerDatabase->Get(instance ? instance->DefinitionID : id);
     if (tower && tower->requiredChapter > 0) {
         Warnings().ShowCampaingPanelCustom(Format("Beat chapter {0}", tower->requiredChapter));
     } else {
@@ -150,7 +155,9 @@ void CollectionUIController::OnSlotClicked(const std::string& id, DefinitionType
             Warnings().ShowSummonPanelCustom("You need to summon the hero with shard! Go to summon!");
         }
         break;
-    case DefinitionType::Spell: Warnings().ShowLockedPanelCustom("Earn stars in the campaign to win new spells."); break;
+    case DefinitionType::Spell:
+        Warnings().ShowLockedPanelCustom("Earn stars in the campaign to win new spells.");
+        break;
     }
 }
 
@@ -219,7 +226,8 @@ void CollectionUIController::CloseCollectionPanel() {
 
 void CollectionUIController::ShowTab(TabType tab) {
     currentTab = tab;
-    for (const auto& [each, type] : {std::pair{&heroes, TabType::Hero}, {&towers, TabType::Tower}, {&spells, TabType::Spell}}) {
+    for (const auto& [each, type] :
+         {std::pair{&heroes, TabType::Hero}, {&towers, TabType::Tower}, {&spells, TabType::Spell}}) {
         each->panel->SetActive(type == tab);
         Tabs::ShowChosen(*each->button, type == tab);
     }
@@ -261,13 +269,12 @@ CollectionUIController::Tab AddTab(Object& bar, Object& pages, const std::string
 
 } // namespace
 
-CollectionUIController& BuildCollection() {
-    const Wiring wiring;
+CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
     const Theme& theme = Theme::Get();
-    Canvas& canvas = NewCanvas("CollectionScreens", Order::Screen);
+    Group& canvas = AddGroup(screens, "CollectionScreen").Cover();
     auto& collection = canvas.object.Add<CollectionUIController>();
 
-    Page& page = AddPage(canvas, "Collection", "Collection");
+    Page& page = AddPage(canvas, "CollectionPage", "Collection");
     page.ClosedBy(collection, &CollectionUIController::ToggleCollectionUI);
     collection.collectionPanel = page;
     AddWalletCounter(page.header, ResourceIds::Gold);
@@ -289,11 +296,22 @@ CollectionUIController& BuildCollection() {
     AddBadge(merge, "MergeAvailable");
 
     BuildTowerSwapPanel(canvas);
-    Canvas& dialogs = NewCanvas("CollectionDialogs", Order::Dialog);
     BuildUpgradeScreen(dialogs);
     BuildMergePanel(dialogs);
     BuildMergeResultPopup(dialogs);
     return collection;
+}
+
+void BuildCollection(const HomeScreen& home) {
+    CollectionUIController& collection = BuildCollection(*home.screens, *home.dialogs);
+    home.collection->Does(collection, &CollectionUIController::ToggleCollectionUI);
+    AddBadge(*home.collection, "CollectionUpgrade");
+    // It is the same button in another shape, so it is out of reach whenever that one is.
+    AddLoadoutPreview(*home.loadoutStrip, *EquipSlotUI::Instance()).Does(collection, [button = home.collection] {
+        if (button->Answers()) {
+            CollectionUIController::Instance()->ToggleCollectionUI();
+        }
+    });
 }
 
 } // namespace orsk

@@ -12,6 +12,7 @@ class CollectionSlotUI;
 class ResourceTypeSO;
 class ToneButton;
 class Widget;
+struct HomeScreen;
 
 enum class TabType { None, Hero, Tower, Spell };
 
@@ -80,7 +81,9 @@ private:
     TabType currentTab = TabType::None;
 };
 
-/// Makes the collection, the loadout, and the upgrade, hero and merge screens, all hidden, on a canvas of their own.
-CollectionUIController& BuildCollection();
+/// Makes the collection, the loadout, and the upgrade, hero and merge screens, all hidden.
+CollectionUIController& BuildCollection(Object& screens, Object& dialogs);
+/// The same, with the home screen's ways into it.
+void BuildCollection(const HomeScreen& home);
 
 } // namespace orsk

@@ -96,6 +96,7 @@ void CollectionSlotUI::Setup(const SlotItem& item, Action onTap) {
     if (onTap) {
         OnClicked.Add(*this, std::move(onTap));
     }
+    OnPainted();
 }
 
 void CollectionSlotUI::SetupEmpty(DefinitionType kind, Action onTap) {
@@ -104,6 +105,7 @@ void CollectionSlotUI::SetupEmpty(DefinitionType kind, Action onTap) {
     frameColor = Theme::Get().Of(Tone::Neutral).Shaded(0.7f);
     iconImage.SetSprite("slot_empty");
     levelBand.SetActive(false);
+    OnPainted();
 }
 
 void CollectionSlotUI::SetUseSimpleLevelFormat(bool useSimple) {
@@ -111,7 +113,9 @@ void CollectionSlotUI::SetUseSimpleLevelFormat(bool useSimple) {
     ShowLevel();
 }
 
-void CollectionSlotUI::ShowLevel() { levelText.SetText(useSimpleLevelFormat ? "{0}" : "LVL {0}", isUnlocked ? level : 0); }
+void CollectionSlotUI::ShowLevel() {
+    levelText.SetText(useSimpleLevelFormat ? "{0}" : "LVL {0}", isUnlocked ? level : 0);
+}
 
 void CollectionSlotUI::RefreshUpgradeArrow() {
     UpdateUpgradeArrow(isUnlocked && MetaUpgradeUIManager::CanAffordUpgradeByInstanceID(id, type, level));

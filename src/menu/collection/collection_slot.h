@@ -40,7 +40,10 @@ public:
 
     std::string id;
     Event<std::string, DefinitionType> OnClicked;
+    /// After each set-up.
+    Event<> OnPainted;
 
+    const Sprite* Icon() const { return iconImage.GetSprite(); }
     DefinitionType Type() const { return type; }
     bool IsUnlocked() const { return isUnlocked; }
     int CurrentLevel() const { return level; }

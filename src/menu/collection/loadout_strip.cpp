@@ -185,7 +185,8 @@ EquipSlotUI& BuildLoadoutStrip(Object& parent) {
     // The row keeps its height while the swap panel has lifted the slots out of it.
     Group& towers = AddRow(AddSection(panel, "Towers"), "Slots").Gap(16).Height(TowerSize.y);
     for (int i = 0; i < Count(strip.towerSlotUIs); ++i) {
-        strip.towerSlotUIs[i] = AddCollectionSlot(towers, Format("TowerSlot{0}", i + 1)).Sized(TowerSize.x, TowerSize.y);
+        strip.towerSlotUIs[i] =
+            AddCollectionSlot(towers, Format("TowerSlot{0}", i + 1)).Sized(TowerSize.x, TowerSize.y);
     }
     return strip;
 }

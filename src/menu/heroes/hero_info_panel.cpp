@@ -59,9 +59,13 @@ void HeroInfoPanelView::ShowLevelCap() {
         .SetText(Format("Raise to {0}", cap + rules.levelCapIncreaseAmount));
 }
 
-void HeroInfoPanelView::OpenUpgradePanel() const { MetaUpgradeUIManager::Instance()->OpenHeroUpgrade(currentHero->HeroID); }
+void HeroInfoPanelView::OpenUpgradePanel() const {
+    MetaUpgradeUIManager::Instance()->OpenHeroUpgrade(currentHero->HeroID);
+}
 
-void HeroInfoPanelView::RaiseLevelCap() const { MetaUpgradeUIManager::Instance()->TryIncreaseLevelCap(currentHero->HeroID); }
+void HeroInfoPanelView::RaiseLevelCap() const {
+    MetaUpgradeUIManager::Instance()->TryIncreaseLevelCap(currentHero->HeroID);
+}
 
 HeroInfoPanelView& BuildHeroInfoPanel(Object& canvas) {
     const Theme& theme = Theme::Get();

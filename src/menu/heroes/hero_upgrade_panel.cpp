@@ -147,7 +147,8 @@ void AddTabBar(Object& details, HeroUpgradePanelView& view) {
     };
     view.overallTabButton = addTab("Overall");
     view.awakenTabButton = addTab("Awaken");
-    view.traitsButton = AddButton(bar, "Traits", "Traits", Tone::Magic).WithIcon("trait_rune").Compact().Flex().Height(80);
+    view.traitsButton =
+        AddButton(bar, "Traits", "Traits", Tone::Magic).WithIcon("trait_rune").Compact().Flex().Height(80);
     view.traitsButton->Does(view, &HeroUpgradePanelView::OpenTraits);
 }
 
@@ -164,7 +165,8 @@ void AddOverallTab(Object& details, HeroUpgradePanelView& view) {
     view.books = AddCounter(amounts, "Books", "book_1");
     view.experienceBar = AddProgressBar(amounts, "Experience", Tone::Premium);
     Group& buttons = AddRow(owned, "Buttons").FillWidth();
-    view.equipButton = AddButton(buttons, "Equip", "Equip", Tone::Premium).Flex(2).Does(view, &HeroUpgradePanelView::Equip);
+    view.equipButton =
+        AddButton(buttons, "Equip", "Equip", Tone::Premium).Flex(2).Does(view, &HeroUpgradePanelView::Equip);
     view.upgradeButton = AddButton(buttons, "Upgrade", "Level Up", Tone::Confirm).WithIcon("upgrade").Flex(3);
     view.upgradeButton->Does(view, &HeroUpgradePanelView::LevelUp);
 }

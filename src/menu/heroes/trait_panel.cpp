@@ -127,7 +127,8 @@ TraitList& BuildTraitPanel(Object& canvas) {
     Dialog& dialog = AddDialog(canvas, "TraitPanel", "Traits", 1360);
     dialog.ClosedBy(collection, &CollectionUIController::CloseTraitTab);
     collection.traitTab = dialog;
-    AddLabel(dialog.body, "How", "A roll replaces the slot's trait. Rarer heroes can roll rarer traits.", TextStyle::Muted);
+    AddLabel(dialog.body, "How", "A roll replaces the slot's trait. Rarer heroes can roll rarer traits.",
+             TextStyle::Muted);
     auto& list = AddWidget<TraitList>(dialog.body, "Slots");
     AddWalletCounter(dialog.footer, TraitCatalogue::Get().traitCurrency->resourceID);
     AddSpacer(dialog.footer);

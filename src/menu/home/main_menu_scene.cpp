@@ -3,6 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "menu/campaign/campaign_map.h"
+#include "menu/collection/collection_screen.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/home_stage.h"
 #include "menu/modes/mode_panel.h"
@@ -40,6 +41,7 @@ void BuildMainMenu() {
     BuildModePanel(home);
 
     // The collection.
+    BuildCollection(home);
 
     // Rewards.
 

@@ -41,7 +41,8 @@ void MergeCard::ShowItem(const InstanceItemViewModel& item) {
 }
 
 ResultCardView::ResultCardView(float side)
-    : frame(AddRarityFrame(object, "Card").Sized(side)), iconImage(AddImage(frame, "Icon").Between({0.1f, 0.17f}, {0.9f, 0.9f})),
+    : frame(AddRarityFrame(object, "Card").Sized(side)),
+      iconImage(AddImage(frame, "Icon").Between({0.1f, 0.17f}, {0.9f, 0.9f})),
       instanceLevelText(AddLabel(frame, "Level", {}, TextStyle::Button).At(Anchor::Bottom, {0, 18})),
       rarityChip(AddChip(frame, "Rarity", {}).CenteredAt(Anchor::Top, {0, -6})),
       capCaption(AddLabel(object, "Caption", {}, TextStyle::Muted).Height(36)),

@@ -50,7 +50,8 @@ void MergePanelView::OnViewModelStateChanged() {
     for (int i = 0; i < Count(slotViews); ++i) {
         slotViews[i]->ShowSlot(viewModel->Slots[i], expects ? std::optional(first.Rarity) : std::nullopt);
     }
-    combineButton->SetText(viewModel->CanCombine ? "Combine" : "Select Instances").SetInteractable(viewModel->CanCombine);
+    combineButton->SetText(viewModel->CanCombine ? "Combine" : "Select Instances")
+        .SetInteractable(viewModel->CanCombine);
     FillCandidates();
 }
 

@@ -4,6 +4,7 @@
 #include "core/instances/owned_instances.h"
 #include "core/rarity/rarity_config.h"
 #include "core/save/meta_save_manager.h"
+#include "engine/draw/sprite.h"
 #include "progress/loadout/equip_manager.h"
 
 #include <algorithm>
@@ -118,7 +119,8 @@ void MergePanelViewModel::RefreshAvailableInstances() {
         for (const GameEntityInstanceData* owned : OwnedInstances(type)) {
             const InstanceSlotViewModel instance = InstanceSlotViewModel::Of(owned);
             if (!instance.IsEmpty() && RarityHelper::CanMerge(instance.Rarity) && !IsInSlot(instance.InstanceID)) {
-                AvailableInstances.push_back({instance, first.IsEmpty() || instance.Matches(first), IsEquipped(instance)});
+                AvailableInstances.push_back(
+                    {instance, first.IsEmpty() || instance.Matches(first), IsEquipped(instance)});
             }
         }
     }
@@ -131,7 +133,8 @@ void MergePanelViewModel::ValidateSlots() {
     CanCombine = false;
     ResultPreview = {};
     const auto* first = std::ranges::find_if_not(Slots, &InstanceSlotViewModel::IsEmpty);
-    const std::optional<RarityType> next = first == Slots.end() ? std::nullopt : RarityHelper::GetNextRarity(first->Rarity);
+    const std::optional<RarityType> next =
+        first == Slots.end() ? std::nullopt : RarityHelper::GetNextRarity(first->Rarity);
     const auto fits = [&](const InstanceSlotViewModel& slot) { return slot.IsEmpty() || slot.Matches(*first); };
     if (!next || !std::ranges::all_of(Slots, fits)) {
         return;

@@ -10,6 +10,8 @@
 #include "menu/campaign/difficulty_selector.h"
 #include "menu/campaign/level_buttons.h"
 #include "menu/campaign/level_popup.h"
+#include "menu/collection/collection_screen.h"
+#include "menu/collection/loadout_strip.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/main_menu_controllers.h"
 #include "menu/home/player_level_bar.h"
@@ -18,9 +20,11 @@
 #include "menu/startup/loading_screen.h"
 #include "menu/startup/popup_flow.h"
 #include "menu/startup/store_prompts.h"
+#include "menu/upgrades/upgrade_screen.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/campaign/level_progression.h"
 #include "progress/energy/energy_manager.h"
+#include "progress/heroes/hero_levelling.h"
 #include "progress/modes/boss_rush_keys.h"
 #include "progress/modes/game_end_router.h"
 #include "progress/online/cloud_services_manager.h"
@@ -149,8 +153,7 @@ Routine GameBootstrapper::InitializeFeatureModules() {
 
 Routine GameBootstrapper::InitializeUI() {
     Progress(0.65f, "Initializing UI...");
-    // The collection.
-
+    The<CollectionUIController>().PopulateCollectionUI();
     Progress(0.7f, "Initializing Collection UI...");
     // Offline gold, then the summon screen.
 
@@ -160,13 +163,11 @@ Routine GameBootstrapper::InitializeUI() {
 
     co_await The<ResourceUI>().Innit();
     Progress(0.9f, "Handling resource UI");
-    // The loadout's slots.
-
+    co_await The<EquipSlotUI>().Innit();
     co_await The<MetaPlayerProgressionUI>().Innit();
     // The card pool.
 
-    // Hero stats, then the hero selection.
-
+    co_await HeroStatUpgradeManager::Ensure().Innit();
     co_await NextFrame();
     // The game's back end.
 
@@ -175,8 +176,7 @@ Routine GameBootstrapper::InitializeUI() {
     // The castle's badge.
 
     co_await NextFrame();
-    // The collection's badge.
-
+    MetaUpgradeUIManager::UpdateUpgradeBadge();
     Progress(0.95f, "Loading cards");
     co_await NextFrame();
 }

@@ -71,8 +71,9 @@ bool MetaUpgradeUIManager::CanUpgradeAnyCollectionElement() {
         return instance.IsUnlocked && instance.CanUpgrade() &&
                CanPayInstanceStage(instance.DefinitionID, instance.Type, instance.Level);
     };
-    return save && (std::ranges::any_of(save->heroes, heroCan) || std::ranges::any_of(save->towerInstances, instanceCan) ||
-                    std::ranges::any_of(save->spellInstances, instanceCan));
+    return save &&
+           (std::ranges::any_of(save->heroes, heroCan) || std::ranges::any_of(save->towerInstances, instanceCan) ||
+            std::ranges::any_of(save->spellInstances, instanceCan));
 }
 
 void MetaUpgradeUIManager::UpdateUpgradeBadge() {

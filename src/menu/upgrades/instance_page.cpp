@@ -65,7 +65,8 @@ std::string Explain(UpgradeResult result) {
 }
 
 const SpellUpgradeStage* NextOlderStage(const SpellStrategySO& spell, const SpellSaveData& record) {
-    return record.level >= 0 && record.level < Count(spell.upgradeStages) ? &spell.upgradeStages[record.level] : nullptr;
+    return record.level >= 0 && record.level < Count(spell.upgradeStages) ? &spell.upgradeStages[record.level]
+                                                                          : nullptr;
 }
 
 } // namespace
@@ -92,7 +93,8 @@ void InstancePage::Open(const std::string& instanceID) {
     Present();
     Fill(*instance, *definition);
     upgradeButton->OnClick.Add(*this, [this, instanceID] { Upgrade(instanceID); });
-    OfferEquip(instanceID, kind == EntityType::Tower ? EquipManager::IsTowerEquipped(instanceID) : instance->IsEquipped);
+    OfferEquip(instanceID,
+               kind == EntityType::Tower ? EquipManager::IsTowerEquipped(instanceID) : instance->IsEquipped);
 }
 
 void InstancePage::Fill(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
@@ -166,7 +168,8 @@ void InstancePage::OpenOlderSpell(const std::string& spellID) {
 void InstancePage::UpgradeOlderSpell(const std::string& spellID) {
     ResourceManager& wallet = *ResourceManager::Instance();
     SpellSaveData& record = PlayerSave().spells[spellID];
-    const SpellUpgradeStage& stage = *NextOlderStage(*MetaSaveManager::Instance()->abilityDatabase->Get(spellID), record);
+    const SpellUpgradeStage& stage =
+        *NextOlderStage(*MetaSaveManager::Instance()->abilityDatabase->Get(spellID), record);
     if (!wallet.HasEnoughResources(stage.ResourceRequirements)) {
         return;
     }

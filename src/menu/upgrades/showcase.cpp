@@ -7,7 +7,7 @@
 namespace orsk {
 namespace {
 
-constexpr float Width = 620;
+constexpr float FrameWidth = 620;
 constexpr float BurstSeconds = 0.7f;
 constexpr int BurstStars = 18;
 
@@ -51,7 +51,7 @@ Showcase::Showcase()
       power(AddIconValue(object, "Power", "stat_power").At(Anchor::TopRight, {-36, -26})),
       cheer(AddLabel(object, "Cheer", {}, TextStyle::Title).FontSize(88).CenteredAt(Anchor::Center).Inactive()) {
     cheer.SetColor(Theme::Get().Of(TextStyle::Heading).color);
-    Sized(Width, Fit).FillHeight();
+    Sized(FrameWidth, Fit).FillHeight();
 }
 
 void Showcase::Show(Picture sprite, Picture backdrop, RarityType rarity) {
@@ -69,7 +69,7 @@ void Showcase::SetPower(std::optional<float> value) {
 
 void Showcase::Celebrate(std::string_view word, std::string_view sound) {
     Audio::Play(sound);
-    Sparkle(object, Theme::Get().trim, Width * 0.55f);
+    Sparkle(object, Theme::Get().trim, FrameWidth * 0.55f);
     for (Widget* widget : std::initializer_list<Widget*>{&picture, &levelText, &power}) {
         Bump(*widget);
     }

@@ -1,6 +1,7 @@
 #include "menu/upgrades/stat_rows.h"
 
 #include "core/stats/stat_visual_library.h"
+#include "engine/text/strings.h"
 #include "widgets/kit.h"
 
 namespace orsk {

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "engine/text/strings.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_save_system.h"
 #include "progress/heroes/hero_selection.h"
