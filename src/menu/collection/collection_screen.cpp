@@ -5,6 +5,7 @@
 #include "core/rarity/rarity_config.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "engine/dev_commands.h"
 #include "engine/text/strings.h"
 #include "menu/collection/collection_slot.h"
 #include "menu/collection/loadout_preview.h"
@@ -267,6 +268,20 @@ CollectionUIController::Tab AddTab(Object& bar, Object& pages, const std::string
             AddWidget<CollectionList>(list.content, "ToBeObtained", "To Be Obtained", "")};
 }
 
+/// "Collection/Give Archer", and so on for every definition.
+template <class Instance>
+void OfferCopies(const Referable& owner, EntityType type, OrderedMap<std::string, Instance> PlayerSaveData::* owned) {
+    for (const InstancedDefinition* definition : Catalogue(type)) {
+        DevCommands::Add(owner, "Collection/Give " + definition->ID(), [owned, id = definition->ID(), type] {
+            Instance copy;
+            copy.InitializeFrom(*FindDefinition(id, type));
+            (PlayerSave().*owned)[copy.InstanceID] = copy;
+            SaveProgress();
+            CollectionUIController::Redraw();
+        });
+    }
+}
+
 } // namespace
 
 CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
@@ -299,6 +314,8 @@ CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
     BuildUpgradeScreen(dialogs);
     BuildMergePanel(dialogs);
     BuildMergeResultPopup(dialogs);
+    OfferCopies(collection, EntityType::Tower, &PlayerSaveData::towerInstances);
+    OfferCopies(collection, EntityType::Spell, &PlayerSaveData::spellInstances);
     return collection;
 }
 
