@@ -5,7 +5,7 @@
 #include "core/save/meta_save_manager.h"
 #include "engine/audio/audio.h"
 #include "menu/collection/collection_screen.h"
-#include "menu/upgrades/prices.h"
+#include "menu/home/resource_bar.h"
 #include "menu/upgrades/showcase.h"
 #include "progress/heroes/traits.h"
 #include "widgets/kit.h"

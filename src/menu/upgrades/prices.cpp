@@ -19,16 +19,6 @@ void AddResourceTooltip(IconValue& amount) {
     });
 }
 
-IconValue& AddWalletCounter(Object& parent, std::string_view resourceID) {
-    const Ref resource = Wallet().GetByID(resourceID);
-    IconValue& counter = AddCounter(parent, std::string(resourceID), resource->resourceIcon);
-    const auto refresh = [&counter, resource] { counter.SetAmount(Wallet().GetResourceAmount(resource)); };
-    Wallet().OnResourceUpdated.Add(counter, refresh);
-    refresh();
-    AddResourceTooltip(counter);
-    return counter;
-}
-
 IconValue& AddHeldAmount(Object& parent, std::string name) {
     IconValue& amount = AddCounter(parent, std::move(name), {});
     AddResourceTooltip(amount);
