@@ -10,6 +10,7 @@
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
+#include "devtools/enemies/enemy_yard.h"
 
 namespace orsk {
 
@@ -22,6 +23,7 @@ void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
     Scenes::Add("CameraRigs", dev::BuildCameraRigScene);
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
+    Scenes::Add("EnemyYard", dev::BuildEnemyYard);
     Scenes::Add("IconGallery", dev::BuildIconGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
     Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);

@@ -7,8 +7,16 @@
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_path.h"
 #include "core/pools/object_pool_manager.h"
+#include "engine/dev_commands.h"
+#include "battle/waves/level_modifier.h"
 
 namespace orsk {
+
+void WaveSpawner::Started() {
+    for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
+        DevCommands::Add(*this, "Spawn/" + kind.AssetName(), [this, &kind] { Spawn(kind, LevelModifier::Instance()->GetRandomPath()); });
+    }
+}
 
 void WaveSpawner::SpawnWave(const Wave& wave) {
     // A path of the last wave may still be in its closing wait, and must not report for this one.

@@ -30,6 +30,7 @@ public:
     EnemyMotor& Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier = 1);
 
 private:
+    void Started() override;
     Routine SpawnPathEnemies(PathGroup pathGroup);
     void CompleteIfAllSpawned();
 

@@ -25,7 +25,7 @@ void Totem::Resume() {
 Routine Totem::Beat() {
     while (true) {
         co_await Seconds(interval);
-        // A frame late, so that a new boost comes after the end of the last one and is not cut off by it.
+        // So that a new boost comes after the end of the last one, which would otherwise cut it off.
         co_await EndOfFrame();
         const Snapshot<EnemyMotor> enemies = Overlap<EnemyMotor>(Position(), detectionRadius, Layer::Enemy);
         for (EnemyMotor& enemy : enemies) {
