@@ -53,7 +53,7 @@ DamageListener& AddDamageListener(EnemyMotor& enemy, float height, bool showsDam
     listener.tierText = AddLabel(badge, "Text", "?", TextStyle::Small).FontSize(19).CenteredAt(Anchor::Center);
 
     if (showsDamageTotal) {
-        listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Top, {0, 16});
+        listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Right, {40, 0});
     }
     enemy.statusEffectHandler->statusEffectBarHolder =
         AddGroup(canvas, "Effects").Row(2).CenteredAt(Anchor::Top, {0, 18}).object;

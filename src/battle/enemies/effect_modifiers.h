@@ -43,6 +43,7 @@ public:
     void RemoveStun();
 
 private:
+    void Disabled() override { RemoveStun(); }
     Routine Restore(float duration);
 
     EnemyMotor& enemyMotor;

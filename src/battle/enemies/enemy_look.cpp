@@ -77,9 +77,9 @@ void EnemyLook::Show(State state, bool on) {
         return;
     }
     if (!effects[index]) {
-        const Vec3 place = state == State::Stunned ? Vec3::Up * top : Vec3::Zero;
-        effects[index] =
-            AttachEffect(view.object, Looks[index].effect, place, Clamp(top / UsualHeight, 0.8f, 1.8f)).object;
+        const bool overhead = state == State::Stunned;
+        const float scale = Clamp(top / UsualHeight, 0.8f, 1.8f) * (overhead ? 0.7f : 1);
+        effects[index] = AttachEffect(view.object, Looks[index].effect, Vec3::Up * (overhead ? top : 0), scale).object;
     }
     effects[index]->SetActive(on);
     Recoat();

@@ -49,7 +49,7 @@ void EnemyTemplate::Build(Object& root) const {
     enemy.speedModifier = root.Add<SpeedModifier>(enemy);
     enemy.stunModifier = root.Add<StunModifer>(enemy);
     enemy.statusEffectHandler = root.Add<StatusEffectHandler>(enemy);
-    enemy.damageListener = AddDamageListener(enemy, height + 1.6f, showsDamageTotal);
+    enemy.damageListener = AddDamageListener(enemy, height * 1.3f + 1, showsDamageTotal);
     root.Add<EnemyLoot>(enemy, root.Add<EnemyTierComponent>(enemy));
 
     root.Add<EnemyLook>(enemy, view, height);

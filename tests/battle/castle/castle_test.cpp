@@ -2,6 +2,9 @@
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/health_bar.h"
 #include "engine/ui/graphics.h"
+#include "battle/castle/castle_manager.h"
+#include "battle/castle/castle_shooter.h"
+#include "engine/ui/canvas.h"
 
 namespace orsk {
 
@@ -40,6 +43,65 @@ TEST_F(CastleTest, UpgradesAreAddedOnce) {
     EXPECT_EQ(castle->CurrentHealth, base.MaxHealth + 100);
     EXPECT_EQ(castle->Get<Castle>()->Stats.Range, base.stats.Range + 2);
     EXPECT_EQ(castle->Get<Castle>()->Stats.Damage, base.stats.Damage + 5);
+}
+
+TEST_F(CastleTest, ItOutrangesEveryEnemyThatCanHurtIt) {
+    armed = true;
+    Open();
+    for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
+        EnemyMotor& enemy = SpawnNearGate(kind.AssetName());
+        enemy.SetHealth(1e5);
+        ASSERT_TRUE(StepUntil([&] { return enemy.attackingCastle; }));
+        EXPECT_TRUE(castle->Get<Castle>()->Targeting->CanHit(&enemy.object)) << kind.AssetName();
+        KillAll();
+    }
+    const EnemyMotor& archer = SpawnNearGate("Bowman");
+    EXPECT_TRUE(StepUntil([&] { return !archer.IsInPlay(); }, 10));
+}
+
+TEST_F(CastleTest, ItsPaceAndRangeCanBeChangedAndRestored) {
+    armed = true;
+    PlayerSave().castleUpgrades.totalRangeBonus = 5;
+    Open();
+    const Castle& hall = *castle->Get<Castle>();
+    const TowerStats before = hall.Stats;
+    hall.StatModifier->ModifyRange(1.5f);
+    hall.StatModifier->SetFireRate(0.25f);
+    EXPECT_EQ(hall.Stats.Range, before.Range * 1.5f);
+    EXPECT_EQ(hall.Cooldown->fireRate(), 0.25f);
+    hall.StatModifier->ResetRange();
+    hall.StatModifier->ResetFireRate();
+    EXPECT_EQ(hall.Stats.Range, before.Range);
+    EXPECT_EQ(hall.Cooldown->fireRate(), before.FireRate);
+}
+
+TEST_F(CastleTest, ALauncherInAVolleyWaitsItsTurn) {
+    armed = true;
+    Open();
+    castle->Get<Castle>()->AttackController->SetEnabled(false);
+    EnemyMotor& enemy = SpawnNearGate("Troll");
+    ASSERT_TRUE(CastleIsHitWithin(10));
+    auto& launcher = *Find<CastleProjectileLauncher>();
+    launcher.targetIndex = 2;
+    launcher.OnAttackReady();
+    Advance(0.9f);
+    EXPECT_EQ(enemy.currentHealth, enemy.MaxHealth);
+    Advance(1);
+    EXPECT_EQ(enemy.currentHealth, enemy.MaxHealth - castle->Get<Castle>()->Stats.Damage);
+}
+
+TEST_F(CastleTest, AFortressPaysInLivesAndTakesTheCardsGifts) {
+    Open();
+    castle->object.Destroy();
+    {
+        const Wiring wiring;
+        NewObject("Lives").Add<CastleManager>().HealthText = AddWidget<Label>(NewCanvas("Hud"), "Lives");
+        EquipCastle(NewObject("Fortress").Add<MainFortress>(), LevelModifier::Instance()->map->castles.front());
+    }
+    SpawnNearGate("Troll");
+    Advance(12);
+    ModifyCastleHealth(10);
+    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(), ToText(15 - Kind("Troll").EnemyVitalData->livesTaken + 10));
 }
 
 } // namespace
