@@ -2,6 +2,7 @@
 
 #include "battle/level/level_scene.h"
 #include "devtools/camera/camera_rig_scene.h"
+#include "devtools/enemies/enemy_yard.h"
 #include "devtools/gallery/effect_gallery.h"
 #include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"
@@ -10,7 +11,6 @@
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
-#include "devtools/enemies/enemy_yard.h"
 
 namespace orsk {
 

@@ -34,8 +34,7 @@ void CastleGameplayUI::WriteText() {
 
 CastleGameplayUI& AddCastleGameplayUI(CastleHealthComponent& health) {
     auto& display = health.object.Add<CastleGameplayUI>();
-    PinnedCanvas& canvas =
-        AddPinnedCanvas(health.object, "CastleHealth", {0, 15, 0}, PinnedCanvas::DefaultOrder + 1);
+    PinnedCanvas& canvas = AddPinnedCanvas(health.object, "CastleHealth", {0, 15, 0}, PinnedCanvas::DefaultOrder + 1);
     display.castleHealthComponent = health;
     display.hpBar = AddWidget<HealthBar>(canvas, "Bar", Theme::Get().Of(Tone::Confirm)).Sized(180, 34);
     display.castleHPText = AddLabel(canvas, "Health", {}, TextStyle::Small).CenteredAt(Anchor::Center, {6, 0});

@@ -4,17 +4,18 @@
 #include "battle/enemies/enemy_motor.h"
 #include "battle/enemies/enemy_template.h"
 #include "battle/enemies/enemy_tier.h"
+#include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_path.h"
 #include "core/pools/object_pool_manager.h"
 #include "engine/dev_commands.h"
-#include "battle/waves/level_modifier.h"
 
 namespace orsk {
 
 void WaveSpawner::Started() {
     for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
-        DevCommands::Add(*this, "Spawn/" + kind.AssetName(), [this, &kind] { Spawn(kind, LevelModifier::Instance()->GetRandomPath()); });
+        DevCommands::Add(*this, "Spawn/" + kind.AssetName(),
+                         [this, &kind] { Spawn(kind, LevelModifier::Instance()->GetRandomPath()); });
     }
 }
 

@@ -32,7 +32,8 @@ constexpr int Columns = 10;
 void LineUp() {
     int place = 0;
     for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
-        EnemyMotor& enemy = WaveManager::Instance()->waveSpawner->Spawn(kind, LevelModifier::Instance()->GetRandomPath());
+        EnemyMotor& enemy =
+            WaveManager::Instance()->waveSpawner->Spawn(kind, LevelModifier::Instance()->GetRandomPath());
         const float gap = kind.IsBoss ? 11 : 6.5f;
         enemy.object.SetPosition({-34 + gap * float(place++ % Columns), 0, kind.IsBoss ? 9.f : -9.f});
         enemy.object.SetRotation(Quat::Euler(0, 160, 0));
@@ -53,7 +54,8 @@ void AddOrders(const Object& yard) {
     AddOrder(yard, "Stun", [](EnemyMotor& enemy) { enemy.stunModifier->ApplyStun(3); });
     AddOrder(yard, "Slow", [](EnemyMotor& enemy) { enemy.speedModifier->ApplySlow(0.5f, 3); });
     AddOrder(yard, "March", [](EnemyMotor& enemy) { enemy.SetEnabled(true), enemy.StartFromNearestForwardWaypoint(); });
-    AddOrder(yard, "Fire", [](EnemyMotor& enemy) { Instantiate(Assets::Get<Template>("BurningGround"), enemy.Position()); });
+    AddOrder(yard, "Fire",
+             [](EnemyMotor& enemy) { Instantiate(Assets::Get<Template>("BurningGround"), enemy.Position()); });
     for (const StatusEffectSO& effect : Assets::All<StatusEffectSO>()) {
         AddOrder(yard, effect.AssetName(), [&effect](EnemyMotor& enemy) {
             StatusEffectHandler& handler = *enemy.statusEffectHandler;

@@ -1,10 +1,10 @@
 #include "battle/castle/castle_gameplay_ui.h"
-#include "battle/enemies/field_test.h"
-#include "battle/enemies/health_bar.h"
-#include "engine/ui/graphics.h"
 #include "battle/castle/castle_manager.h"
 #include "battle/castle/castle_shooter.h"
+#include "battle/enemies/field_test.h"
+#include "battle/enemies/health_bar.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 
 namespace orsk {
 
@@ -101,7 +101,8 @@ TEST_F(CastleTest, AFortressPaysInLivesAndTakesTheCardsGifts) {
     SpawnNearGate("Troll");
     Advance(12);
     ModifyCastleHealth(10);
-    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(), ToText(15 - Kind("Troll").EnemyVitalData->livesTaken + 10));
+    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(),
+              ToText(15 - Kind("Troll").EnemyVitalData->livesTaken + 10));
 }
 
 } // namespace

@@ -39,7 +39,8 @@ TEST_F(EnemyTest, EveryKindsSecondLifeIsLikeItsFirst) {
             EXPECT_EQ(enemy.statusEffectHandler->GetDamageTakenModifier(), 1);
             EXPECT_FALSE(enemy.attackingCastle || enemy.isStunned || enemy.Target());
             enemy.speedModifier->RemoveSlow();
-            EXPECT_FLOAT_EQ(enemy.movementSpeed, kind.EnemyVitalData->MovementSpeed * (kind.IsBoss ? 1 : waves->SpeedMultiplier));
+            EXPECT_FLOAT_EQ(enemy.movementSpeed,
+                            kind.EnemyVitalData->MovementSpeed * (kind.IsBoss ? 1 : waves->SpeedMultiplier));
 
             ASSERT_TRUE(CastleIsHitWithin(12));
             Apply(enemy, "Mark", 1);
@@ -113,7 +114,8 @@ TEST_F(EnemyTest, AnExploderStrikesOnceAndLeavesNoLoot) {
 TEST_F(EnemyTest, HealsStopAtTheTiersHealthAndAHealerWorksInEachLife) {
     Open();
     EnemyMotor& troll = Spawn("Troll", 3);
-    EXPECT_FLOAT_EQ(troll.MaxHealth, troll.EnemyVitalParameters->Health * (1 + 2 * troll.EnemyVitalParameters->TierHPStep));
+    EXPECT_FLOAT_EQ(troll.MaxHealth,
+                    troll.EnemyVitalParameters->Health * (1 + 2 * troll.EnemyVitalParameters->TierHPStep));
     for (int life = 0; life < 2; ++life) {
         troll.TakeDamage(5, DamageType::Regular);
         EnemyMotor& healer = Spawn("Shaman");
@@ -212,10 +214,12 @@ TEST_F(EnemyTest, LootGrowsWithTheTierAndRoundsTiesToEven) {
     const auto row = [](const char* id, int amount, float rate) {
         return LootDataSO::LootData{Wallet().GetByID(id), {amount, amount}, rate};
     };
-    const_cast<LootDataSO&>(*Kind("Raider").LootData).LootDatas = {row("XP", 5, 1), row("Gold", 1, 1), row("Diamond", 9, 0), row("TowerStack", 2, 1)};
+    const_cast<LootDataSO&>(*Kind("Raider").LootData).LootDatas = {row("XP", 5, 1), row("Gold", 1, 1),
+                                                                   row("Diamond", 9, 0), row("TowerStack", 2, 1)};
     OrderedMap<std::string, int> dropped;
     LootEvents::OnLootDropped.Add(*this, [&](const LootEvents::LootPacket& packet) {
-        dropped[dynamic_cast<const BlueprintResourceSO*>(packet.Type.Get()) ? "scrolls" : packet.Type->resourceID] += packet.Amount;
+        dropped[dynamic_cast<const BlueprintResourceSO*>(packet.Type.Get()) ? "scrolls" : packet.Type->resourceID] +=
+            packet.Amount;
     });
     Kill(Spawn("Raider", 3));
     EXPECT_EQ(dropped["XP"], 8);
@@ -239,7 +243,8 @@ TEST_F(EnemyTest, AZoneTicksAtOnceAndUntilItsTimeIsUp) {
 TEST_F(EnemyTest, ACurvedShotLandsAndOneFromStraightAboveFallsStraight) {
     Open();
     for (const Vec3 from : {Vec3{-14, 1, 0}, Vec3{0, 9, 0}}) {
-        auto& shot = *Instantiate(Assets::Get<Template>("EnemyArrow"), castle->Position() + from).Get<EnemyProjectile>();
+        auto& shot =
+            *Instantiate(Assets::Get<Template>("EnemyArrow"), castle->Position() + from).Get<EnemyProjectile>();
         shot.CurvedShoot(5, castle, 20, 5);
         EXPECT_TRUE(shot.rb->velocity.IsFinite());
         EXPECT_TRUE(CastleIsHitWithin(2));

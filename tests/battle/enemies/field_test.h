@@ -34,7 +34,9 @@ protected:
 
     static const EnemyInnitDataSO& Kind(std::string_view name) { return Assets::Get<EnemyInnitDataSO>(name); }
     static const WavePath& Road(int index = 0) { return *LevelModifier::Instance()->paths[index]; }
-    EnemyMotor& Spawn(std::string_view kind, int tier = 1) { return waves->waveSpawner->Spawn(Kind(kind), Road(), tier); }
+    EnemyMotor& Spawn(std::string_view kind, int tier = 1) {
+        return waves->waveSpawner->Spawn(Kind(kind), Road(), tier);
+    }
     /// A few steps short of the gate.
     EnemyMotor& SpawnNearGate(std::string_view kind) {
         EnemyMotor& enemy = Spawn(kind);

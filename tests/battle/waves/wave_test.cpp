@@ -20,8 +20,12 @@ protected:
         waves->OnWaveSpawnCompleted.Add(*this, [this] { heard += "spawned "; });
         waves->OnWaveEnd.Add(*this, [this] { heard += "end "; });
     }
-    static PathGroupData Raiders(int count, std::string path = "A") { return {std::move(path), {{Kind("Raider"), count}}}; }
-    bool SpawningEnds() { return StepUntil([this] { return !waves->WaveAlreadyCalled; }, 60); }
+    static PathGroupData Raiders(int count, std::string path = "A") {
+        return {std::move(path), {{Kind("Raider"), count}}};
+    }
+    bool SpawningEnds() {
+        return StepUntil([this] { return !waves->WaveAlreadyCalled; }, 60);
+    }
 
     std::string heard;
 };
@@ -74,7 +78,8 @@ TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {
 }
 
 TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
-    Open("endless", {.endless = Assets::First<EndlessWaveDataSO>(), .endlessBosses = Assets::First<BossWaveDatabaseSO>()});
+    Open("endless",
+         {.endless = Assets::First<EndlessWaveDataSO>(), .endlessBosses = Assets::First<BossWaveDatabaseSO>()});
     Time::SetScale(4);
     for (int number = 1; number <= 10; ++number) {
         const EnemyInnitDataSO* announced = waves->GetCurrentWave()->pathGroups[0].enemyGroups[0].enemyInnitData;
