@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "driver/bot.h"
 #include "driver/monkey.h"
 #include "driver/report.h"
 #include "engine/application.h"
@@ -90,6 +91,8 @@ const OrderedMap<std::string, Command> commands{
     {"type",          [](Session& s, Words& w) { s.player.Type(w.TakeRest()); }},
     {"key",           [](Session& s, Words& w) { s.player.Press(ParseKey(w.Take())); }},
     {"monkey",        [](Session& s, Words& w) { PlayLikeAMonkey(s.player, RoundToInt(w.TakeNumber()), s.Seed() + Time::Frame()); }},
+    {"play level",    [](Session& s, Words&) { PlayLevel(s.player); }},
+    {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
 
     {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
     {"until scene",   [](Session& s, Words& w) { s.player.WaitUntilScene(w.TakeText()); }},

@@ -16,6 +16,7 @@
 #include "battle/level/level_start.h"
 #include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/tower_scene.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "core/pools/object_pool_manager.h"
@@ -93,6 +94,7 @@ void BuildLevelScene(const LevelDefinition& level) {
     // Hazards, challenges and the card hand, which come after all that a card can act on.
     BuildHazards(level.challenges);
     BuildCardHand();
+    BuildLevelTutorial(*level.map);
 
     // Last, what sets the level going: it may call the first wave.
     BuildLevelStart(level);

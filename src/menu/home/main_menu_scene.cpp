@@ -10,6 +10,7 @@
 #include "menu/settings/settings.h"
 #include "menu/startup/game_bootstrapper.h"
 #include "menu/startup/store_prompts.h"
+#include "menu/tutorial/menu_tutorial.h"
 #include "progress/campaign/level_database.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/modes/game_mode_manager.h"
@@ -50,6 +51,7 @@ void BuildMainMenu() {
     // Online.
 
     // The tutorial.
+    BuildMenuTutorial(home);
 
     BuildSettings(home);
     BuildStorePrompts(home);

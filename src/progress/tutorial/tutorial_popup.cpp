@@ -6,7 +6,6 @@
 namespace orsk {
 namespace {
 
-constexpr const char* Guide = "tutorial_guide";
 constexpr float TypingDelay = 0.02f;
 
 void AddSpeechBox(Group& root, TutorialPopupUI& popup) {
@@ -18,7 +17,7 @@ void AddSpeechBox(Group& root, TutorialPopupUI& popup) {
     AddBackdrop(everywhere).SetOpacity(0.6f);
 
     Group& row = AddRow(everywhere).At(Anchor::Bottom, {0, 3 * theme.margin}).Align(Anchor::Bottom);
-    AddImage(row, "Guide", Guide).Sized(440);
+    AddImage(row, "Guide", "figure_freya").Sized(480);
     Box& sheet = AddPanel(row, "Speech").Width(1000);
     Label& message =
         AddParagraph(AddParchment(sheet, "Sheet").FillWidth().AtLeast(0, 180), "TutorialText", "", TextStyle::Ink)
@@ -38,9 +37,9 @@ void AddBanner(Group& root, TutorialPopupUI& popup) {
     Box& banner = AddParchment(root, "TutorialBanner")
                       .Row(theme.gap)
                       .Padding(theme.smallGap)
-                      .At(Anchor::Top, {0, -theme.smallGap})
+                      .At(Anchor::Bottom, {0, theme.smallGap})
                       .PassingTaps();
-    AddIcon(banner, "Guide", Guide, 100);
+    AddIcon(banner, "Guide", "portrait_freya", 100);
     popup.alternativeMessageText = AddLabel(banner, "TutorialText", "", TextStyle::Ink).FontSize(44);
     AddGroup(banner, "Margin").Width(theme.gap);
     popup.alternativeLayoutObject = banner.object;
