@@ -11,6 +11,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/data/content.h"
+#include "engine/dev_commands.h"
 #include "progress/cards/card_picker.h"
 #include "progress/cards/meta_card_manager.h"
 #include "widgets/kit.h"
@@ -60,6 +61,13 @@ void HoldLevelFor(CardManager& hand) {
     hand.OnCardsActivated.Add(*BetterCameraController::Instance(), &BetterCameraController::HandleCardsActivated);
 }
 
+void OfferDevCommands(CardManager& hand) {
+    DevCommands::Add(hand, "Cards/Deal", [&hand] { hand.ActivateCards(); });
+    for (WaveModifierSO& card : Assets::All<WaveModifierSO>()) {
+        DevCommands::Add(hand, "Cards/Play/" + card.AssetName(), [&] { card.ExecuteAbility(hand.object); });
+    }
+}
+
 void CheckEveryoneHasCards(Problems& problems) {
     const std::vector<WeightOption>& options = Assets::Get<WeightedCardPicker>("AllCards").options;
     const auto require = [&](const IDefinition& owner, CardType type) {
@@ -94,6 +102,7 @@ CardManager& BuildCardHand() {
     BuildTable(canvas, hand);
 
     HoldLevelFor(hand);
+    OfferDevCommands(hand);
     return hand;
 }
 

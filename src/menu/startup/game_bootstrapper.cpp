@@ -23,6 +23,7 @@
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/campaign/level_progression.h"
+#include "progress/cards/meta_card_manager.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/heroes/hero_levelling.h"
 #include "progress/modes/boss_rush_keys.h"
@@ -133,7 +134,7 @@ Routine GameBootstrapper::InitializeSave() {
 Routine GameBootstrapper::InitializeMetaSystems() {
     GlobalTimerManager::Ensure().Innit();
     Progress(0.3f, "Initializing Meta Systems...");
-    // The card picker.
+    MetaCardManager::Ensure().RebuildPicker();
 
     // Summons.
 
@@ -165,7 +166,7 @@ Routine GameBootstrapper::InitializeUI() {
     Progress(0.9f, "Handling resource UI");
     co_await The<EquipSlotUI>().Innit();
     co_await The<MetaPlayerProgressionUI>().Innit();
-    // The card pool.
+    co_await MetaCardManager::Instance()->Innit();
 
     co_await HeroStatUpgradeManager::Ensure().Innit();
     co_await NextFrame();

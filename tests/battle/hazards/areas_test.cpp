@@ -14,7 +14,7 @@ class AreasTest : public CardLevelTest {
 protected:
     /// A running level with no tower and no wave.
     void SetUp() override {
-        Open("Level_1");
+        Open("Level_2");
         Hand().DeactivateCards();
         Time::SetScale(1);
     }
