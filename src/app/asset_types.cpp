@@ -16,7 +16,15 @@
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
+#include "menu/castle/castle_upgrade_manager.h"
+#include "menu/chests/chest_data.h"
+#include "menu/converter/convertable_database.h"
+#include "menu/daily/daily_rewards_panel.h"
 #include "menu/home/main_menu_assets.h"
+#include "menu/level_up/level_up_manager.h"
+#include "menu/offline/offline_gold.h"
+#include "menu/stars/star_reward_track.h"
+#include "menu/summons/summon_pool.h"
 #include "progress/campaign/level_database.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/quests/quest_definition.h"
@@ -51,6 +59,14 @@ AssetTypes GameAssetTypes() {
     RegisterTowerAssets(types);
     RegisterCardAssets(types);
     RegisterHazardAssets(types);
+    RegisterSummonAssets(types);
+    RegisterChestAssets(types);
+    RegisterDailyRewardAssets(types);
+    RegisterOfflineGoldAssets(types);
+    RegisterStarRewardRules(types);
+    RegisterLevelUpAssets(types);
+    RegisterCastleUpgradeAssets(types);
+    RegisterConverterAssets(types);
     return types;
 }
 

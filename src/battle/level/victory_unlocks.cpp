@@ -3,6 +3,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/definitions/tower_definition.h"
 #include "core/rewards/reward_tables.h"
+#include "core/save/first_instance.h"
 #include "core/save/meta_save_manager.h"
 #include "progress/campaign/difficulty_config.h"
 #include "progress/campaign/level_database.h"
@@ -33,15 +34,12 @@ void TryUnlockNextDifficultyChainIfEligible(std::string_view completedLevelId, M
 }
 
 void UnlockTowersFromLevelReward(const LevelRewardSO& levelReward, std::vector<RewardEntry>& rewards) {
-    auto& owned = PlayerSave().towerInstances;
+    const auto& owned = PlayerSave().towerInstances;
     for (const std::string& id : levelReward.UnlockTowerIDs) {
         if (std::ranges::any_of(owned, [&](const auto& entry) { return entry.second.DefinitionID == id; })) {
             Log::Info("[EndGamePanelController] Tower {0} already has an instance, skipping unlock.", id);
         } else if (const TowerDefinitionSO* definition = MetaSaveManager::Instance()->towerDatabase->Get(id)) {
-            TowerInstanceData tower;
-            tower.InitializeFrom(*definition);
-            tower.DisplayName = Format("{0} #1", definition->towerName);
-            owned[tower.InstanceID] = tower;
+            GiveFirstInstance(*definition);
             rewards.push_back({.amount = 1, .resourceTower = definition, .isNewUnlock = true});
         } else if (!id.empty()) {
             Log::Error("[EndGamePanelController] Tower definition not found for ID: {0}", id);

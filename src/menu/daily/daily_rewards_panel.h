@@ -12,6 +12,7 @@ class Label;
 class RarityFrame;
 class ResourceTypeSO;
 class Widget;
+struct HomeScreen;
 
 /// What each day of the cycle pays. The asset is "DailyRewards".
 class DailyRewardTable final : public Asset {
@@ -83,7 +84,7 @@ private:
 };
 
 /// The daily reward's rules and its hidden panel.
-DailyRewardsPanel& BuildDailyReward(Object& canvas);
+void BuildDailyReward(const HomeScreen& home);
 
 void RegisterDailyRewardAssets(AssetTypes& types);
 

@@ -3,14 +3,22 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "menu/campaign/campaign_map.h"
+#include "menu/castle/castle_screen.h"
+#include "menu/chests/chest_manager.h"
 #include "menu/collection/collection_screen.h"
+#include "menu/converter/converter_screen.h"
+#include "menu/daily/daily_rewards_panel.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/home_stage.h"
+#include "menu/level_up/level_up_manager.h"
 #include "menu/modes/mode_panel.h"
+#include "menu/offline/offline_gold.h"
 #include "menu/settings/settings.h"
+#include "menu/stars/star_reward_track.h"
 #include "menu/startup/game_bootstrapper.h"
 #include "menu/startup/store_prompts.h"
 #include "menu/tutorial/menu_tutorial.h"
+#include "menu/summons/summon_screen.h"
 #include "progress/campaign/level_database.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/modes/game_mode_manager.h"
@@ -45,6 +53,14 @@ void BuildMainMenu() {
     BuildCollection(home);
 
     // Rewards.
+    BuildStarRewardTrack(home);
+    BuildChestSlots(home);
+    BuildSummons(home);
+    BuildCastleUpgrades(home);
+    BuildConverter(home);
+    BuildOfflineGold(home);
+    BuildDailyReward(home);
+    BuildLevelUp(home);
 
     // The shop and the quests.
 

@@ -8,6 +8,7 @@ namespace orsk {
 
 class AssetTypes;
 class LevelUpPopupUI;
+struct HomeScreen;
 
 /// What reaching a player level pays. Only rows of a resource count.
 class LevelUpRewardSO final : public Asset {
@@ -47,7 +48,7 @@ public:
 };
 
 /// The manager and its hidden pop-up.
-LevelUpManager& BuildLevelUp(Object& canvas);
+void BuildLevelUp(const HomeScreen& home);
 
 void RegisterLevelUpAssets(AssetTypes& types);
 

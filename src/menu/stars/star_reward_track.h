@@ -9,6 +9,7 @@ class AssetTypes;
 class Label;
 class ScrollList;
 class StarRewardStageSO;
+struct HomeScreen;
 
 /// The milestones that one difficulty's stars earn, in a strip.
 class StarRewardPanelUIController final : public Singleton<StarRewardPanelUIController> {
@@ -31,8 +32,8 @@ private:
     Ref<Object> firstUnclaimed;
 };
 
-/// A strip, about 210 high, that spans the width of its parent.
-StarRewardPanelUIController& BuildStarRewardTrack(Object& parent);
+/// The strip along the foot of the campaign map.
+void BuildStarRewardTrack(const HomeScreen& home);
 
 void RegisterStarRewardRules(AssetTypes& types);
 

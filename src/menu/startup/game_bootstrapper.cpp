@@ -10,16 +10,24 @@
 #include "menu/campaign/difficulty_selector.h"
 #include "menu/campaign/level_buttons.h"
 #include "menu/campaign/level_popup.h"
+#include "menu/castle/castle_screen.h"
+#include "menu/chests/chest_manager.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/loadout_strip.h"
+#include "menu/daily/daily_reward.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/main_menu_controllers.h"
 #include "menu/home/player_level_bar.h"
 #include "menu/home/resource_bar.h"
+#include "menu/level_up/level_up_manager.h"
+#include "menu/offline/offline_gold.h"
 #include "menu/settings/settings.h"
+#include "menu/stars/star_reward_track.h"
 #include "menu/startup/loading_screen.h"
 #include "menu/startup/popup_flow.h"
 #include "menu/startup/store_prompts.h"
+#include "menu/summons/summon_manager.h"
+#include "menu/summons/summon_screen.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/campaign/level_progression.h"
@@ -89,7 +97,7 @@ Routine GameBootstrapper::StartUp() {
     co_await NextFrame();
     co_await InitializeUI();
 
-    // Level-up rewards.
+    The<LevelUpManager>().Innit();
 
     // The player's segment.
 
@@ -136,7 +144,7 @@ Routine GameBootstrapper::InitializeMetaSystems() {
     Progress(0.3f, "Initializing Meta Systems...");
     MetaCardManager::Ensure().RebuildPicker();
 
-    // Summons.
+    The<SummonManager>().Innit();
 
     Progress(0.4f, "Handling meta systems...");
     co_await NextFrame();
@@ -144,7 +152,7 @@ Routine GameBootstrapper::InitializeMetaSystems() {
 
 Routine GameBootstrapper::InitializeFeatureModules() {
     Progress(0.5f, "Initializing Feature Modules...");
-    // Chests.
+    The<ChestManager>().CheckChestData();
 
     // The shop.
 
@@ -156,7 +164,8 @@ Routine GameBootstrapper::InitializeUI() {
     Progress(0.65f, "Initializing UI...");
     The<CollectionUIController>().PopulateCollectionUI();
     Progress(0.7f, "Initializing Collection UI...");
-    // Offline gold, then the summon screen.
+    The<OfflineProgressGenerator>().Innit();
+    The<SummonUIController>().Innit();
 
     co_await MetaEnergyManager::Ensure().Innit();
     Progress(0.8f, "Handling energy");
@@ -174,7 +183,7 @@ Routine GameBootstrapper::InitializeUI() {
 
     InitializeScreens();
     co_await NextFrame();
-    // The castle's badge.
+    The<CastleUpgradeUIController>().UpdateCastleUpgradeNotification();
 
     co_await NextFrame();
     MetaUpgradeUIManager::UpdateUpgradeBadge();
@@ -185,12 +194,13 @@ Routine GameBootstrapper::InitializeUI() {
 void GameBootstrapper::InitializeScreens() const {
     The<SceneLevelManager>().InitializeSceneLevels();
     The<BossRushKeyMetaController>().Innit();
-    // Star rewards.
+    The<StarRewardPanelUIController>().Innit();
 
     The<DifficultySelectorButtonsUI>().Innit();
     The<SettingsManager>().Innit();
     The<MetaMainMenuUIController>().Innit();
-    // Castle upgrades, then the daily reward.
+    The<CastleUpgradeUIController>().Innit();
+    The<BetterDailyReward>().Innit();
 }
 
 void GameBootstrapper::AnnounceSave() const {

@@ -59,6 +59,12 @@ ItemTile& ItemTile::Set(Picture picture, std::string_view amountText) {
     return *this;
 }
 
+ItemTile& ItemTile::Captioned() {
+    icon.Between({0.2f, 0.4f}, {0.8f, 0.88f});
+    amount.FontSize(Theme::Get().Of(TextStyle::Small).size).Wrapping().Between({0.07f, 0.06f}, {0.93f, 0.4f});
+    return *this;
+}
+
 CardFace::CardFace()
     : title(
           AddLabel(object, "Title", {}, TextStyle::Strong).Wrapping().FillWidth().AtLeast(0, 56).AtMost(Infinity, 96)),

@@ -33,6 +33,8 @@ public:
     Label& corner;
 
     ItemTile& Set(Picture picture, std::string_view amountText = {});
+    /// Makes room along the bottom for a name of up to two lines, in place of an amount.
+    ItemTile& Captioned();
     ItemTile& SetRarity(RarityType rarity) { return RarityFrame::SetRarity(rarity), *this; }
 };
 

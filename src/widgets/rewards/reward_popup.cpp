@@ -12,11 +12,13 @@ constexpr int TilesInARow = 5;
 constexpr float PopupWidth = 1180;
 constexpr float RaysSize = 1700;
 
-void AddTurningRays(Dialog& dialog) {
-    Image& rays =
-        AddImage(dialog, "Rays", "rays").Sized(RaysSize).CenteredAt(Anchor::Center).Colored(Theme::Get().trim);
-    rays.object.SetSiblingIndex(dialog.frame.object.SiblingIndex());
-    Tween::Turn(rays, {0, 0, 360}, 30).Eased(Ease::Linear).Loops(Tween::Forever).RealTime();
+RewardDisplayList RecordsOf(const std::vector<IconAmount>& rewards) {
+    RewardDisplayList records;
+    for (const auto& [icon, amount] : rewards) {
+        records.push_back(
+            std::make_shared<ResourceRewardDisplayData>(icon, amount, ResourceManager::Instance()->GetByIcon(icon)));
+    }
+    return records;
 }
 
 } // namespace
@@ -27,7 +29,7 @@ RewardPopupController& RewardPopupController::Ensure() {
         const Theme& theme = Theme::Get();
         Canvas& canvas = NewCanvas("Rewards", Order::Popup + 1);
         Dialog& dialog = AddDialog(canvas, "RewardPopup", "Rewards", PopupWidth);
-        AddTurningRays(dialog);
+        AddTurningRays(dialog, RaysSize, theme.trim).object.SetSiblingIndex(dialog.frame.object.SiblingIndex());
         ScrollList& tiles = AddScrollGrid(dialog.body, "RewardTiles").AtLeast(0, theme.tileSize + 2 * theme.padding);
         tiles.content.Grid({theme.tileSize, theme.tileSize}, theme.gap, TilesInARow).Align(Anchor::Center).CenterRows();
         AddButton(dialog.footer, "Continue", "Continue", Tone::Confirm).Hides(dialog);
@@ -35,28 +37,29 @@ RewardPopupController& RewardPopupController::Ensure() {
         RewardPopupController& popup = canvas.object.Add<RewardPopupController>();
         popup.rewardPanel = dialog;
         popup.rewardContainer = tiles;
+        popup.presentView = AddPresentView(canvas);
     }
     return *Instance();
 }
 
-void RewardPopupController::Show(const std::vector<IconAmount>& rewards) {
-    RewardDisplayList records;
-    for (const auto& [icon, amount] : rewards) {
-        records.push_back(
-            std::make_shared<ResourceRewardDisplayData>(icon, amount, ResourceManager::Instance()->GetByIcon(icon)));
-    }
-    Show(std::move(records));
+void RewardPopupController::Show(const std::vector<IconAmount>& rewards, std::optional<Present> wrapping) {
+    Show(RecordsOf(rewards), std::move(wrapping));
 }
 
-void RewardPopupController::Show(RewardDisplayList rewards) {
+void RewardPopupController::Show(RewardDisplayList rewards, std::optional<Present> wrapping) {
+    presentView->Hide();
+    Run(spawning, SpawnRewardsWithStrategy(std::move(rewards), std::move(wrapping)));
+}
+
+bool RewardPopupController::IsOpen() const { return rewardPanel->IsActive() || presentView->IsShown(); }
+
+Routine RewardPopupController::SpawnRewardsWithStrategy(RewardDisplayList rewards, std::optional<Present> wrapping) {
+    if (wrapping) {
+        rewardPanel->Close();
+        co_await presentView->Open(*wrapping);
+    }
     rewardPanel->Open();
     rewardContainer->Clear();
-    Run(spawning, SpawnRewardsWithStrategy(std::move(rewards)));
-}
-
-bool RewardPopupController::IsOpen() const { return rewardPanel->IsActive(); }
-
-Routine RewardPopupController::SpawnRewardsWithStrategy(RewardDisplayList rewards) {
     // All take their places first, so that the dialog does not grow under the player's finger.
     std::vector<Ref<Object>> tiles;
     for (const auto& reward : rewards) {

@@ -2,7 +2,10 @@
 
 #include "core/rewards/reward_entry.h"
 #include "engine/scene/singleton.h"
+#include "widgets/rewards/present.h"
 #include "widgets/rewards/reward_display.h"
+
+#include <optional>
 
 namespace orsk {
 
@@ -21,16 +24,17 @@ public:
     static RewardPopupController& Ensure();
 
     /// Each tile finds its resource, for the tooltip, by its icon.
-    void Show(const std::vector<IconAmount>& rewards);
-    /// Takes the place of whatever it was showing.
-    void Show(RewardDisplayList rewards);
+    void Show(const std::vector<IconAmount>& rewards, std::optional<Present> wrapping = {});
+    /// Takes the place of whatever it was showing. A wrapping is opened first.
+    void Show(RewardDisplayList rewards, std::optional<Present> wrapping = {});
     bool IsOpen() const;
 
 private:
-    Routine SpawnRewardsWithStrategy(RewardDisplayList rewards);
+    Routine SpawnRewardsWithStrategy(RewardDisplayList rewards, std::optional<Present> wrapping);
 
     Ref<Dialog> rewardPanel;
     Ref<ScrollList> rewardContainer;
+    Ref<PresentView> presentView;
     RoutineHandle spawning;
 };
 

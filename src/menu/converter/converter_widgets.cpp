@@ -1,0 +1,65 @@
+#include "menu/converter/converter_widgets.h"
+
+#include "core/resources/resource_type.h"
+#include "widgets/kit.h"
+
+namespace orsk {
+
+void ResourceListItemUI::Setup(const ResourceTypeSO& res, int amount) {
+    resource = res;
+    tile->icon.SetSprite(res.resourceIcon);
+    tile->amount.SetText(res.resourceName);
+    RefreshAmount(amount);
+}
+
+void ResourceListItemUI::RefreshAmount(int newAmount) { tile->corner.SetText(resource->formatAmount(newAmount)); }
+
+void ResourceSelectionSlotUI::Show(const ResourceTypeSO& res, int currentAmount) {
+    resource = res;
+    placeholder->SetActive(false);
+    tile->Set(res.resourceIcon);
+    nameText->SetText(res.resourceName);
+    RefreshAmount(currentAmount);
+    Bump(*tile);
+}
+
+void ResourceSelectionSlotUI::Clear() {
+    resource = nullptr;
+    placeholder->SetActive(true);
+    tile->Set(nullptr);
+    nameText->SetText(defaultName);
+    amountText->SetText("-");
+}
+
+void ResourceSelectionSlotUI::RefreshAmount(int currentAmount) {
+    if (resource) {
+        amountText->SetText(resource->formatAmount(currentAmount));
+    }
+}
+
+ResourceListItemUI& AddResourceListItem(Object& parent, std::string name) {
+    ItemTile& tile = AddItemTile(parent, std::move(name)).Captioned();
+    tile.frameColor = Theme::Get().Of(Tone::Neutral);
+    tile.corner.FontSize(Theme::Get().Of(TextStyle::Body).size);
+    auto& item = tile.object.Add<ResourceListItemUI>();
+    item.tile = tile;
+    tile.Does(item, [&item] { item.OnClicked(*item.Resource()); });
+    return item;
+}
+
+ResourceSelectionSlotUI& AddResourceSelectionSlot(Object& parent, std::string name) {
+    const Theme& theme = Theme::Get();
+    Group& column = AddColumn(parent, std::move(name)).Width(320).Gap(theme.smallGap);
+    auto& slot = column.object.Add<ResourceSelectionSlotUI>();
+    slot.tile = AddItemTile(column, "Tile").Sized(220);
+    slot.tile->frameColor = theme.Of(Tone::Premium);
+    slot.placeholder = AddIcon(*slot.tile, "Placeholder", "question", 100);
+    slot.placeholder->SetAlpha(0.35f);
+    slot.nameText = AddLabel(column, "Name").FillWidth();
+    Group& held = AddRow(column, "Held").Gap(theme.smallGap);
+    AddLabel(held, "Caption", "Owned", TextStyle::Muted);
+    slot.amountText = AddLabel(held, "Amount", {}, TextStyle::Strong);
+    return slot;
+}
+
+} // namespace orsk
