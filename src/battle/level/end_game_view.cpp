@@ -21,6 +21,8 @@ constexpr float RewardDelay = 0.12f;
 
 constexpr float RewardSize = 140;
 constexpr int RewardColumns = 7;
+/// Three rows of these fit in the room of two, so that a new tower, which comes last, is never out of sight.
+constexpr float CrowdedRewardSize = 88;
 
 const Sprite* IconOf(const RewardEntry& reward) {
     if (reward.resourceType) {
@@ -115,6 +117,9 @@ void EndGameView::Dress(bool isVictory, int rewardCount) {
 
     const float rows = rewardCount > RewardColumns ? 2 : 1;
     rewardList->SetHeight(rows * (RewardSize + theme.gap) - theme.gap + theme.largeGap * 1.5f);
+    if (rewardCount > RewardColumns * 2) {
+        rewardList->content.EditLayout().cell = {CrowdedRewardSize, CrowdedRewardSize};
+    }
     rewardList->empty.SetText(rewardCount == 0 ? "No loot this time." : "");
 }
 
