@@ -34,7 +34,7 @@ void BuildTable(Canvas& canvas, CardManager& hand) {
     for (int slot = 1; slot <= CardCount; ++slot) {
         hand.waveCardUIs.emplace_back(AddCardView(row, Format("Card{0}", slot)));
     }
-    hand.RegisterRerollButtonUI(AddRerollButton(table));
+    AddRerollButton(table);
 }
 
 /// Keeps taps from the speed and pause buttons. Those on nodes are let through by the input manager.

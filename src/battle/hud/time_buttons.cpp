@@ -43,12 +43,9 @@ void GameSpeedButton::Created() {
     object.SetActive(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
 }
 
+// The brisk pace of the opening levels is their normal speed.
 void GameSpeedButton::HandleTimeScaleChanged(float newScale) {
-    for (const auto& [scale, text] : {std::pair{0.f, "||"}, {1.f, "1x"}, {2.f, "2x"}}) {
-        if (Approximately(newScale, scale)) {
-            speedText->SetText(text);
-        }
-    }
+    speedText->SetText(Approximately(newScale, 0) ? "||" : Approximately(newScale, 2) ? "2x" : "1x");
 }
 
 void GameSpeedButton::OnButtonClick() {

@@ -1,5 +1,7 @@
 #include "battle/level/level_start.h"
 
+#include "battle/cards/card_manager.h"
+#include "battle/cards/reroll.h"
 #include "battle/hud/call_wave_button.h"
 #include "battle/hud/time_buttons.h"
 #include "battle/level/level_definition.h"
@@ -43,6 +45,11 @@ void GameplaySoundManager::Disabled() {
     }
 }
 
+void GameplayBootstrapper::InitializeSystems() {
+    CardManager::Instance()->RegisterRerollButtonUI(*Find<RerollButtonUI>(Hidden::Include));
+    Log::Info("[GameplayBootstrapper] Reroll system registered.");
+}
+
 void InGameBootstrapper::Started() {
     if (PlayerSave().tutorialInGameCompleted || !IsTutorialLevel()) {
         return;
@@ -77,6 +84,7 @@ void BuildLevelStart(const LevelDefinition& level) {
     Object& start = NewObject("LevelStart");
     start.Add<DifficultyApplier>();
     start.Add<GameplaySoundManager>();
+    start.Add<GameplayBootstrapper>();
     start.Add<InGameBootstrapper>();
     if (level.mode == GameMode::Endless) {
         start.Add<EndlessSceneTeardown>();

@@ -18,6 +18,15 @@ class GameplaySoundManager final : public Component {
     void PlayMusic();
 };
 
+/// Introduces the reroll button to the card hand, before the first hand is dealt.
+class GameplayBootstrapper final : public Component {
+public:
+    void InitializeSystems();
+
+private:
+    void Created() override { InitializeSystems(); }
+};
+
 /// Opens the tutorial level: its first wave comes at once, and its first words a little later.
 class InGameBootstrapper final : public Component {
     void Started() override;
