@@ -34,7 +34,7 @@ class CloudBank final : public Fluent<CloudBank> {
             for (int i = FloorToInt(-drift) - 1; (float(i - 1) + drift) * Spacing < window.Width(); ++i) {
                 const Vec2 at{(float(i) + drift) * Spacing, bank * 80 + 26 * std::sin(float(i) * 2.4f + bank)};
                 list.AddSprite(Rect::Around(window.min + at, Cloud), Sprite::Named("cloud"),
-                               {.tint = bank > 0 ? Color::Hex(0xB4C8E6) : Color::White});
+                               {.tint = bank > 0 ? Color::Hex(0x6F92E0) : Color::Hex(0xB4D2FF)});
             }
         }
     }
