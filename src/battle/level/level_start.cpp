@@ -74,7 +74,12 @@ void InGameBootstrapper::OnFirstPopupHidden() {
     TutorialManager::Ensure().FindPopUpUI().OnPopupHidden.Remove(*this, &InGameBootstrapper::OnFirstPopupHidden);
 }
 
-void EndlessSceneTeardown::Destroyed() {
+void BossRushSceneBootstrap::Started() {
+    GameModeManager::Instance()->EnterBossRush();
+    CallWaveButton::Instance()->EnableButton();
+}
+
+void ModeTeardown::Destroyed() {
     if (GameModeManager* modes = GameModeManager::Instance()) {
         modes->ExitBossRush();
     }
@@ -87,7 +92,9 @@ void BuildLevelStart(const LevelDefinition& level) {
     start.Add<GameplayBootstrapper>();
     start.Add<InGameBootstrapper>();
     if (level.mode == GameMode::Endless) {
-        start.Add<EndlessSceneTeardown>();
+        start.Add<ModeTeardown>();
+    } else if (level.mode == GameMode::BossRush) {
+        start.Add<BossRushSceneBootstrap>();
     }
 }
 

@@ -34,9 +34,14 @@ class InGameBootstrapper final : public Component {
     void OnFirstPopupHidden();
 };
 
-/// Goes back to the campaign mode as the endless level is torn down.
-class EndlessSceneTeardown final : public Component {
-    void Destroyed() override;
+/// Goes back to the campaign mode as the level of another mode is torn down.
+class ModeTeardown : public Component {
+    void Destroyed() final;
+};
+
+/// Holds the boss-rush mode for as long as its scene lasts, and offers the first wave.
+class BossRushSceneBootstrap final : public ModeTeardown {
+    void Started() override;
 };
 
 /// Adds what sets a level going. It comes last, as it may call the first wave.
