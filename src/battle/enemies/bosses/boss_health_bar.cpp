@@ -55,10 +55,10 @@ void BossHealthBarController::Jolt() {
 BossHealthBarController& BuildBossHealthBar(Object& slot, Object* displaced) {
     const Theme& theme = Theme::Get();
     auto& controller = NewObject("BossHealthBarController").Add<BossHealthBarController>();
-    Group& bar = AddGroup(slot, "BossBar").Sized(620, 48).PassingTaps().Inactive();
+    Group& bar = AddGroup(slot, "BossBar").Sized(620, 92).PassingTaps().Inactive();
     controller.bossHealthBar = bar.object;
     controller.displaced = displaced;
-    controller.healthBarFill = AddWidget<HealthBar>(bar, "Fill", theme.Of(Tone::Danger)).Cover();
+    controller.healthBarFill = AddWidget<HealthBar>(bar, "Fill", theme.Of(Tone::Danger)).Cover({0, 22, 0, 22});
     AddIcon(bar, "Icon", "enemy_boss", 88).CenteredAt(Anchor::Left, {-24, 0});
     controller.segmentText = AddLabel(bar, "Segments", {}, TextStyle::Strong).At(Anchor::Right, {-18, 0});
     return controller;

@@ -1,0 +1,90 @@
+#include "battle/cards/card_level_test.h"
+#include "battle/enemies/effect_modifiers.h"
+#include "battle/enemies/enemy_definition.h"
+#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/loot/loot_events.h"
+#include "battle/level/level_manager.h"
+#include "battle/towers/tower_buffs.h"
+#include "battle/waves/level_modifier.h"
+#include "battle/waves/wave_manager.h"
+#include "battle/waves/wave_spawner.h"
+#include "core/events/event_bus.h"
+
+namespace orsk {
+
+namespace {
+
+class WavesInALevel : public CardLevelTest {
+protected:
+    static WaveManager& Waves() { return *WaveManager::Instance(); }
+    static EnemyMotor& SpawnAt(std::string_view kind, Vec3 place) {
+        EnemyMotor& enemy = Waves().waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind), LevelModifier::Instance()->GetRandomPath());
+        enemy.object.SetPosition(place);
+        enemy.StartFromNearestForwardWaypoint();
+        return enemy;
+    }
+    /// With no loot, so that no hand stops the game.
+    void PlayWithoutLoot(const std::string& scene) {
+        Play(scene);
+        LootEvents::OnLootDropped.Clear();
+    }
+    static void KillAll() {
+        for (EnemyMotor& enemy : FindAll<EnemyMotor>()) {
+            enemy.TakeDamage(1e9f, DamageType::Regular);
+        }
+    }
+};
+
+TEST_F(WavesInALevel, CallingEveryWaveEarlyWinsOnlyAfterTheLastEnemy) {
+    PlayWithoutLoot("Level_3");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            KillAll();
+            if (Waves().CanSpawnNextWave()) {
+                Waves().CallWave();
+            }
+            return LevelManager::Instance()->IsGameEnded();
+        },
+        300));
+    EXPECT_EQ(Waves().CurrentWaveIndex(), Waves().TotalWaves());
+    EXPECT_FALSE(Waves().WaveAlreadyCalled);
+}
+
+TEST_F(WavesInALevel, BossRushCountsTheWaveInWhichABossSpawned) {
+    PlayWithoutLoot("BossRushScene");
+    Waves().CallWave();
+    ASSERT_TRUE(StepUntil([] { return Waves().CurrentWaveNumber() == 2; }));
+    KillAll();
+    EXPECT_TRUE(WasLogged("[BossRush] Wave 1 passed!"));
+    EXPECT_FALSE(WasLogged("[BossRush] Wave 2 passed!"));
+}
+
+TEST_F(WavesInALevel, AHeldEnemyFightsOnAfterAStunAndWalksOnWhenTheHeroFalls) {
+    PlayWithoutLoot("Level_2");
+    for (const char* kind : {"Bowman", "Troll"}) {
+        SCOPED_TRACE(kind);
+        Hero().UnlockEnemy();
+        EnemyMotor& enemy = SpawnAt(kind, Hero().Position() + Vec3::Right * 3);
+        enemy.SetHealth(1e6);
+        enemy.LockHero(Hero());
+        enemy.stunModifier->ApplyStun(1);
+        const float health = Hero().currentHealth;
+        ASSERT_TRUE(StepUntil([&] { return Hero().currentHealth < health; }, 4));
+        if (std::string_view(kind) == "Troll") {
+            Hero().TakeDamage(1e9f, DamageType::Regular);
+            EXPECT_TRUE(StepUntil([&] { return enemy.attackingCastle; }, 10));
+        }
+        KillAll();
+    }
+}
+
+TEST_F(WavesInALevel, TheFrostGiantStunsATowerInReach) {
+    PlayWithoutLoot("Level_2");
+    const Tower& tower = Build("Archer");
+    SpawnAt("Frost Giant", tower.Position() + Vec3::Right * 5);
+    EXPECT_TRUE(StepUntil([&] { return tower.StunModifier->IsStunned(); }, 1));
+}
+
+} // namespace
+
+} // namespace orsk
