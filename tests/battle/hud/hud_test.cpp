@@ -77,6 +77,15 @@ TEST_F(Hud, TheCallButtonCountsDownAndIsGoneAfterTheLastWave) {
     EXPECT_EQ(Player::Read("WaveText"), Format("WAVE    {0} / {0}", waves.TotalWaves()));
 }
 
+TEST_F(Hud, ALevelStartsWithTheSelectedDifficultysMultipliers) {
+    Start();
+    PlayerSave().selectedDifficulty = MapDiffuculty::Nightmare;
+    Scenes::Load("Level_2");
+    Step(2);
+    EXPECT_EQ(WaveManager::Instance()->HealthMultiplier, 1.6f);
+    EXPECT_EQ(WaveManager::Instance()->SpeedMultiplier, 1.2f);
+}
+
 TEST_F(Hud, CriticalHitsAreMarkedAndReusedTextsStartClean) {
     Start();
     FloatingTextSpawner& spawner = *FloatingTextSpawner::Instance();

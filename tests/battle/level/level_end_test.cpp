@@ -139,11 +139,14 @@ TEST_F(LevelEnd, TwoRevivesAreOfferedAndTheThirdFallEndsTheLevel) {
     EXPECT_TRUE(LevelManager::Instance()->IsGameEnded());
 }
 
-TEST_F(LevelEnd, AReviveAfterTheLastWaveWins) {
+TEST_F(LevelEnd, AReviveAfterTheLastWaveIsPaidOnceAndWins) {
     Start();
     FellCastle();
     EndLastWave();
-    player.Tap("Revive");
+    const int tokens = Owned("ReviveShard");
+    RevivePanelController::Instance()->OnReviveClicked();
+    RevivePanelController::Instance()->OnReviveClicked();
+    EXPECT_EQ(Owned("ReviveShard"), tokens - 1);
     EXPECT_EQ(AwaitEndPanel(), "VICTORY!");
 }
 
