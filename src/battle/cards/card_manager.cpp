@@ -131,15 +131,15 @@ void CardManager::RegisterRerollButtonUI(RerollButtonUI& buttonUI) {
 // ---- Dealing
 
 void CardManager::ActivateInnitCards() {
-    if (IsBusy()) {
-        return;
-    }
-    RerollManager::Instance()->ResetSession();
     if (const TutorialManager* tutorial = TutorialManager::Instance();
         tutorial && tutorial->currentStepIndex == FirstHandTutorialStep) {
         EventBus::Publish("Tutorial01");
         TutorialManager::LogTutorialStep(3);
     }
+    if (IsBusy()) {
+        return;
+    }
+    RerollManager::Instance()->ResetSession();
     LockWorld(true);
     CancelAiming();
     Deal(Hand::First);

@@ -38,7 +38,7 @@ public:
     /// Unlocks the ability of every tower that listens. Upgrade cards unlock only their own kind, and not by this.
     Event<> OnTowerAbilityCardSelected;
 
-    /// The first hand: towers only.
+    /// The first hand: towers only. A hand that is already open stands in for it.
     void ActivateInnitCards();
     /// A level-up's hand, with its rerolls. It waits its turn behind another hand, a placement or a revive, and is
     /// never dealt once the level has ended.

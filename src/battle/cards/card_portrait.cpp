@@ -44,7 +44,7 @@ CardLook LookOf(const WaveModifierSO& card) {
     }
     case CardType::UpgradeTowerStats: {
         const TowerDefinitionSO& tower = TowerOf(card);
-        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, common, "ALL OF THIS KIND", Tone::Premium};
+        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, common, "TOWER UPGRADE", Tone::Premium};
     }
     case CardType::Resource: return {card.ID(), card.Icon(), nullptr, common, "TREASURE", Tone::Action};
     case CardType::Default: break;
@@ -71,9 +71,9 @@ CardPortrait::CardPortrait()
       stage(AddGroup(object, "Stage").Fill()), backdrop(AddImage(stage, "Backdrop").CenteredAt(Anchor::Center)),
       picture(AddImage(stage, "Picture").CenteredAt(Anchor::Center)),
       upgradeIconImage(AddIcon(stage, "Upgrade", "arrow_up", 96).At(Anchor::TopRight, {-8, -8})),
-      steps(AddRow(stage, "Steps").Gap(4).At(Anchor::Bottom)),
-      sheet(AddParchment(object, "Sheet").FillWidth().Height(232).Gap(6).Padding({16, 10})),
-      rewardDescription(AddParagraph(sheet, "Description", {}, TextStyle::Ink).FontSize(36)),
+      steps(AddPill(stage, "Steps").Gap(4).Padding({14, 4}).At(Anchor::Bottom)),
+      sheet(AddParchment(object, "Sheet").FillWidth().Height(232).Gap(6).Padding({12, 10})),
+      rewardDescription(AddParagraph(sheet, "Description", {}, TextStyle::Ink).FontSize(34)),
       note(AddParagraph(sheet, "Note", {}, TextStyle::Ink).FontSize(27)), stats(AddRow(sheet, "Stats").Gap(18)),
       kind(AddChip(object, "Kind", {}).CenteredAt(Anchor::Top, {0, -4})) {
     Sized(Extent.x, Extent.y).Column(Theme::Get().smallGap).Padding(28);
@@ -99,7 +99,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     backdrop.SetSprite(look.backdrop ? look.backdrop : &Sprite::Named("backdrop_card"));
     picture.SetSprite(look.picture).Sized(isTower ? 330 : 260);
     upgradeIconImage.SetActive(upgrade != nullptr);
-    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces " : "") + card.Description());
+    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + card.Description());
 
     // The note of a tower's upgrade card tells of the ability that comes last.
     note.SetText(card.CardInfo);
@@ -107,6 +107,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
                    (type != CardType::UpgradeTowerStats || upgrade->StepsTaken() >= upgrade->StepsAllowed()));
 
     steps.object.DestroyChildren();
+    steps.SetActive(upgrade != nullptr);
     if (upgrade) {
         ShowSteps(*upgrade);
     }
@@ -119,7 +120,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
 
 void CardPortrait::ShowSteps(const UpgradeCard& card) const {
     for (int step = 0; step < card.StepsAllowed(); ++step) {
-        Image& star = AddIcon(steps, "Star", step <= card.StepsTaken() ? "star" : "star_empty", 58);
+        Image& star = AddIcon(steps, "Star", step <= card.StepsTaken() ? "star" : "star_empty", 46);
         if (step == card.StepsTaken()) {
             Breathe(star, 1.2f);
         }

@@ -22,7 +22,7 @@ public:
     Image& picture;
     Image& upgradeIconImage;
     /// A star for each step of an upgrade.
-    Group& steps;
+    Box& steps;
     Box& sheet;
     Label& rewardDescription;
     Label& note;

@@ -53,7 +53,7 @@ void AreaIndicator::HandlePress() {
 void BuildAreaSelection() {
     Canvas& canvas = NewCanvas("AreaSelection", Order::Hud);
     canvas.object.Add<AreaSelectionController>().hint =
-        AddHint(canvas, "card_slow", "Tap the frost patch to keep").object;
+        AddHint(canvas, "card_slow", "Tap where the frost should stay").object;
     AreaSelectionController::Instance()->hint->SetActive(false);
 }
 
