@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "battle/level/level_scene.h"
+#include "devtools/abilities/ability_sandbox.h"
 #include "devtools/camera/camera_rig_scene.h"
 #include "devtools/enemies/enemy_yard.h"
 #include "devtools/gallery/effect_gallery.h"
@@ -21,6 +22,7 @@ void AddGameScenes() {
 
 void AddDeveloperScenes() {
     // Galleries, test scenes and prototypes.
+    Scenes::Add("AbilitySandbox", dev::BuildAbilitySandbox);
     Scenes::Add("CameraRigs", dev::BuildCameraRigScene);
     Scenes::Add("EffectGallery", dev::BuildEffectGallery);
     Scenes::Add("EnemyYard", dev::BuildEnemyYard);

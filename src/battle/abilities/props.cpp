@@ -137,8 +137,13 @@ class HeroBoltTemplate final : public TriggerTemplate {
 class ShooterTemplate final : public PropTemplate {
     Ref<const Template> projectilePrefab;
     float detectionRadius = 10;
+    /// From where it is summoned, so that it does not stand inside its summoner.
+    Vec3 offset;
 
     void Build(Object& root) const override {
+        root.Translate(offset);
+        // Towards the player, until it has a target.
+        root.SetRotation(Quat::Euler(0, 180, 0));
         auto& shooter = root.Add<ShooterController>();
         shooter.view = AddLook(root).GetInChildren<ModelView>();
         shooter.firePoint = root.AddChild("FirePoint", model->Socket("muzzle") * modelScale + Vec3::Up * height);
@@ -148,7 +153,7 @@ class ShooterTemplate final : public PropTemplate {
 
     void Fields(Archive& a) override {
         PropTemplate::Fields(a);
-        a.Require("projectilePrefab", projectilePrefab)("detectionRadius", detectionRadius);
+        a.Require("projectilePrefab", projectilePrefab)("detectionRadius", detectionRadius)("offset", offset);
     }
 
     void Check(Problems& problems) const override { problems.Require(model, "needs a model"); }

@@ -1,5 +1,6 @@
 #include "battle/towers/tower_panel.h"
 
+#include "battle/abilities/ability_manager.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/level/input_manager.h"
 #include "battle/towers/tower.h"
@@ -67,7 +68,12 @@ void TowerUIController::LockTowerInteractions(bool state) {
 bool TowerUIController::IsLocked() { return Instance() && Instance()->locked; }
 
 void TowerUIController::Started() {
-    Tower::OnTowerClicked.Add(*this, &TowerUIController::ShowForTower);
+    Tower::OnTowerClicked.Add(*this, [this](Tower& tower) {
+        // With a spell armed, the tap is the spell's.
+        if (!AbilityManager::Instance()->activeAbility) {
+            ShowForTower(tower);
+        }
+    });
     InputManager::OnGroundClicked.Add(*this, &TowerUIController::Hide);
     InputManager::OnInteractableChanged.Add(*this, &TowerUIController::Hide);
     GameplayUI::Instance()->globalDestroyButton->OnClick.Add(*this, [this] {
