@@ -19,7 +19,7 @@ void EnemyVitalDataSO::Fields(Archive& a) {
 void EnemyVitalDataSO::Check(Problems& problems) const {
     problems.Require(Health > 0 && MovementSpeed > 0 && turnSpeed > 0,
                      "Health, MovementSpeed and turnSpeed must be above 0");
-    problems.Require(attackDistance >= 4, "with an attackDistance under 4 it cannot reach the gate from its lane");
+    problems.Require(attackDistance >= 6, "with an attackDistance under 6 it cannot reach the gate from its lane");
 }
 
 void EnemyInnitDataSO::Fields(Archive& a) {

@@ -12,7 +12,7 @@ constexpr int NodeStride = 3;
 /// How far the outer cells lie from the middle of the road, as a share of its width.
 constexpr float LaneSpread = 0.26f;
 /// The same at the gate, in world units, from where every enemy must be able to reach it.
-constexpr float GateSpread = 0.5f;
+constexpr float GateSpread = 1.2f;
 
 WavePath::Node CellsAround(const RoadPoint& point, float spread) {
     WavePath::Node cells;
