@@ -228,6 +228,16 @@ TEST_F(EnemyTest, LootGrowsWithTheTierAndRoundsTiesToEven) {
     EXPECT_EQ(dropped["Diamond"] + dropped["TowerStack"], 0);
 }
 
+TEST_F(EnemyTest, ADeathInvokedRemotelyDropsLootAndLeavesTheEnemyStanding) {
+    Open();
+    int drops = 0;
+    LootEvents::OnXPDrop.Add(*this, [&] { ++drops; });
+    const EnemyMotor& enemy = Spawn("Raider");
+    enemy.InvokeOnDeathRemotely();
+    EXPECT_EQ(drops, 1);
+    EXPECT_TRUE(enemy.IsInPlay());
+}
+
 TEST_F(EnemyTest, AZoneTicksAtOnceAndUntilItsTimeIsUp) {
     Open();
     EnemyMotor& enemy = Spawn("Warlord");

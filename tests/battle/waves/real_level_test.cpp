@@ -8,7 +8,6 @@
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_spawner.h"
-#include "core/events/event_bus.h"
 
 namespace orsk {
 
@@ -77,6 +76,18 @@ TEST_F(WavesInALevel, AHeldEnemyFightsOnAfterAStunAndWalksOnWhenTheHeroFalls) {
         }
         KillAll();
     }
+}
+
+TEST_F(WavesInALevel, AnEnemyLetsGoOfAHeroOnlyBeyondItsLeash) {
+    PlayWithoutLoot("Level_2");
+    EnemyMotor& enemy = SpawnAt("Troll", Hero().Position() + Vec3::Right * 2);
+    enemy.LockHero(Hero());
+    enemy.HandleEntityExit();
+    EXPECT_TRUE(enemy.currentHero);
+    enemy.object.Translate(Vec3::Right * 2);
+    enemy.HandleEntityExit();
+    EXPECT_FALSE(enemy.currentHero || Hero().HasEnemy());
+    EXPECT_TRUE(enemy.IsMoving());
 }
 
 TEST_F(WavesInALevel, TheFrostGiantStunsATowerInReach) {

@@ -61,6 +61,10 @@ TEST_F(WaveTest, AWaveWithNobodyInItEndsAtOnce) {
     waves->CallWave();
     waves->CallWave();
     EXPECT_EQ(heard, "start spawned end last start spawned end ");
+
+    std::vector<std::string> missing;
+    EXPECT_FALSE(PathResolver::ValidatePathIDs({"A", "a", ""}, missing));
+    EXPECT_EQ(missing, (std::vector<std::string>{"a", ""}));
 }
 
 TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {

@@ -46,7 +46,7 @@ void HealTotem::Aid(EnemyMotor& enemy) const {
 void SpeedTotem::Aid(EnemyMotor& enemy) const { enemy.speedModifier->ApplySlow(-percentage / 100, interval); }
 
 void TotemTemplate::Build(Object& root) const {
-    AddModel(root.AddChild("Model"), *model).object.Rotate({0, 180, 0});
+    AddModel(root.AddChild("Model"), *model).object.SetLocalPose({{}, Quat::Euler(0, 180, 0), Vec3::All(1.4f)});
     auto& reach = root.Add<GroundMark>(detectionRadius, color);
     reach.dashes = 20;
     reach.fill = 0.14f;
