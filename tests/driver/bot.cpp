@@ -21,14 +21,14 @@ constexpr int MostTutorialAttempts = 5;
 /// One look at a level, and what the bot does about it.
 class Turn {
 public:
-    Turn(const Player& hands, const LevelMap& ground) : player(hands), map(ground) {}
+    Turn(const Player& hands, const LevelMap& ground, Effort effort) : player(hands), map(ground), zeal(effort == Effort::Earnest ? 1 : -1) {}
 
-    bool Shows(std::string_view name) const { return std::ranges::count(interface, name, Name) > 0; }
+    bool Shows(std::string_view name) const { return std::ranges::count(interface, name, Name) + std::ranges::count(world, name, Name) > 0; }
 
     /// Does the most pressing thing, if there is any.
     void Act() const {
         [[maybe_unused]] const bool acted = FollowTutorial() || Tap("FreeRevive") || Tap("Revive") || Tap("GiveUp") ||
-                                            PickCard() || PlaceTower() || Fight();
+                                            PickCard() || PlaceTower() || (zeal > 0 && Fight());
     }
 
 private:
@@ -90,7 +90,7 @@ private:
 
     bool PickCard() const {
         const Sight* best = nullptr;
-        float bestAppeal = -1;
+        float bestAppeal = -Infinity;
         for (const char* name : {"Card1", "Card2", "Card3"}) {
             const Sight* card = Control(name);
             if (!card) {
@@ -100,7 +100,7 @@ private:
                 // Sees the whole hand dealt before choosing.
                 player.Wait(1);
             }
-            if (const float appeal = Appeal(Player::Read(name)); appeal > bestAppeal) {
+            if (const float appeal = zeal * Appeal(Player::Read(name)); appeal > bestAppeal) {
                 best = card;
                 bestAppeal = appeal;
             }
@@ -120,7 +120,7 @@ private:
                            }
                        }
                    }
-                   return cover;
+                   return zeal * cover;
                }));
     }
 
@@ -164,6 +164,8 @@ private:
 
     const Player& player;
     const LevelMap& map;
+    /// -1 turns every preference round.
+    const float zeal;
     const std::vector<Sight> interface = SeeInterface();
     const std::vector<Sight> world = SeeWorld();
 };
@@ -175,20 +177,28 @@ void WaitForHome(const Player& player) {
 
 } // namespace
 
-bool PlayLevel(const Player& player) {
+void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
     const auto* level = Assets::Find<LevelDefinition>(Scenes::ActiveName());
     if (!level) {
         throw Stuck("no level is running");
     }
     for (float seconds = 0; seconds < LongestLevelSeconds; seconds += SecondsBetweenLooks) {
-        const Turn turn(player, *level->map);
+        const Turn turn(player, *level->map, effort);
+        if (turn.Shows(goal)) {
+            return;
+        }
         if (turn.Shows("EndPanel")) {
-            return Player::Sees("\"VICTORY\"");
+            break;
         }
         turn.Act();
         player.Wait(SecondsBetweenLooks);
     }
-    throw Stuck("the level never ended");
+    throw Stuck(Format("{0} never came", goal));
+}
+
+bool PlayLevel(const Player& player, Effort effort) {
+    PlayUntil(player, "EndPanel", effort);
+    return Player::Sees("\"VICTORY\"");
 }
 
 void PlayTutorial(const Player& player) {

@@ -6,8 +6,16 @@
 
 namespace orsk::driver {
 
-/// Plays the running level up to its end panel, taking any revive that is offered. True when it won.
-bool PlayLevel(const Player& player);
+enum class Effort {
+    Earnest,
+    /// Makes only the choices that the game waits for, and makes them badly.
+    Idle,
+};
+
+/// Plays the running level, taking any revive that is offered, until the object named `goal` is on screen.
+void PlayUntil(const Player& player, std::string_view goal, Effort effort = Effort::Earnest);
+/// Plays up to the end panel. True when it won.
+bool PlayLevel(const Player& player, Effort effort = Effort::Earnest);
 
 /// Takes a new player from launch through both parts of the tutorial, and back to the main menu.
 void PlayTutorial(const Player& player);

@@ -92,6 +92,8 @@ const OrderedMap<std::string, Command> commands{
     {"key",           [](Session& s, Words& w) { s.player.Press(ParseKey(w.Take())); }},
     {"monkey",        [](Session& s, Words& w) { PlayLikeAMonkey(s.player, RoundToInt(w.TakeNumber()), s.Seed() + Time::Frame()); }},
     {"play level",    [](Session& s, Words&) { PlayLevel(s.player); }},
+    {"play until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take()); }},
+    {"idle until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Idle); }},
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
 
     {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
