@@ -21,9 +21,12 @@ constexpr int MostTutorialAttempts = 5;
 /// One look at a level, and what the bot does about it.
 class Turn {
 public:
-    Turn(const Player& hands, const LevelMap& ground, Effort effort) : player(hands), map(ground), zeal(effort == Effort::Earnest ? 1 : -1) {}
+    Turn(const Player& hands, const LevelMap& ground, Effort effort)
+        : player(hands), map(ground), zeal(effort == Effort::Earnest ? 1 : -1) {}
 
-    bool Shows(std::string_view name) const { return std::ranges::count(interface, name, Name) + std::ranges::count(world, name, Name) > 0; }
+    bool Shows(std::string_view name) const {
+        return std::ranges::count(interface, name, Name) + std::ranges::count(world, name, Name) > 0;
+    }
 
     /// Does the most pressing thing, if there is any.
     void Act() const {

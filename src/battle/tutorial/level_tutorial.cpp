@@ -103,10 +103,10 @@ Button& AddPrompt(Canvas& canvas, const std::string& key, const char* realButton
     return button;
 }
 
-Group& AddHand(Canvas& canvas, std::string name, Follower::Locator where) {
+Group& AddHand(Canvas& canvas, std::string name, Follower::Locator where, Vec2 side) {
     Group& hand = AddGroup(canvas, std::move(name)).Sized(PromptSize).CenteredAt(Anchor::Center).PassingTaps();
     hand.object.Add<Follower>(std::move(where));
-    AddPointingHand(hand);
+    AddPointingHand(hand, side);
     return hand;
 }
 
@@ -115,12 +115,12 @@ void AddSpellLesson(Canvas& canvas) {
     prompt.object.Add<TutorialSpellButton>();
     prompt.object.Parent()->Add<TutorialSmartDeactivator>("Tutorial03.6");
 
-    Group& aim = AddHand(canvas, "AimHand", OverTheBoss);
+    Group& aim = AddHand(canvas, "AimHand", OverTheBoss, {1, -1});
     aim.object.Add<TutorialSmartDeactivator>("MeteorThrow");
     TutorialWorldObjectController::Instance()->Add("AimHand", aim);
 
-    canvas.object.Add<InGameTutorialImageController>().Add("NextHand",
-                                                           AddHand(canvas, "NextHand", OverWidget("NextLevel")));
+    canvas.object.Add<InGameTutorialImageController>().Add(
+        "NextHand", AddHand(canvas, "NextHand", OverWidget("NextLevel"), {1, 1}));
 }
 
 void AddHeroLesson(Canvas& canvas, const LevelMap& map) {
