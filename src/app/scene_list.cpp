@@ -12,6 +12,7 @@
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
+#include "devtools/level_select/level_select_scene.h"
 
 namespace orsk {
 
@@ -29,6 +30,7 @@ void AddDeveloperScenes() {
     Scenes::Add("IconGallery", dev::BuildIconGallery);
     Scenes::Add("LandGallery", dev::BuildLandGallery);
     Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);
+    Scenes::Add("LevelSelect", dev::BuildLevelSelectScene);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
     Scenes::Add("WidgetGallery", dev::BuildWidgetGallery);
 }

@@ -35,7 +35,7 @@ void StoreChoice(MapDiffuculty diff) {
 
 DiffButton& AddDiffButton(Object& row, MapDiffuculty diff) {
     const Theme& theme = Theme::Get();
-    ToneButton& button = AddButton(row, ToText(diff), {}, Tone::Neutral).Compact().Sized(202, 96);
+    ToneButton& button = AddButton(row, ToText(diff), {}, Tone::Neutral).Compact().Sized(208, 96);
     button.Padding({8, 0, 12, 10}).Gap(2).label.FontSize(28);
     auto& view = button.object.Add<DiffButton>();
     view.button = button;

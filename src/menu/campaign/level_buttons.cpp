@@ -12,7 +12,7 @@
 namespace orsk {
 namespace {
 
-constexpr float MedalSize = 132;
+constexpr float MedalSize = 144;
 
 /// A disc in a rim, with the level's boss looking out of it.
 void AddMedal(Button& button, SceneLevelButton& marker) {
@@ -26,7 +26,7 @@ void AddMedal(Button& button, SceneLevelButton& marker) {
                          .borderColor = Lit(theme.trim, 0.35f),
                          .borderBottom = InShade(theme.trim, 0.2f)});
     medal.Cover();
-    marker.bossImage = AddImage(medal, "Boss").Cover({8, -4, 8, 20});
+    marker.bossImage = AddImage(medal, "Boss").Cover({12, 2, 12, 22});
 }
 
 void AddNamePlate(Button& button, SceneLevelButton& marker, int levelIndex) {
@@ -97,7 +97,7 @@ SceneLevelButton& AddLevelMarker(Object& parent, int levelIndex, Vec2 position) 
     AddBox(button, "Foot", {.top = theme.outline, .radius = MedalSize}).Cover({-5, -5, -5, -11});
     AddMedal(button, marker);
 
-    Box& lock = AddBox(button, "Lock", {.top = theme.backdrop.WithAlpha(0.55f), .radius = MedalSize}).Cover();
+    Box& lock = AddBox(button, "Lock", {.top = theme.backdrop.WithAlpha(0.4f), .radius = MedalSize}).Cover();
     AddIcon(lock, "Padlock", theme.lockIcon, 64);
     marker.lockOverlay = lock.object;
     AddNamePlate(button, marker, levelIndex);

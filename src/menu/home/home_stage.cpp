@@ -2,34 +2,70 @@
 
 #include "core/definitions/hero_definition.h"
 #include "core/save/meta_save_manager.h"
-#include "core/save/player_save_data.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
-#include "engine/models/model.h"
 #include "engine/models/model_view.h"
-#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "widgets/landscape/landscape.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
 namespace {
 
-/// Shows whichever hero is equipped.
+constexpr float HeroScale = 1.45f;
+constexpr float FacingPlayer = 195;
+
+/// Shows whichever hero is equipped, who practises a blow now and then.
 class ChosenHero final : public Component {
+    void Enabled() override { Run(Practise()); }
+
     void Update() override {
         const PlayerSaveData* save = FindPlayerSave();
-        if (save && save->equippedHeroID != shownId) {
-            shownId = save->equippedHeroID;
-            object.DestroyChildren();
-            if (const auto* hero = Assets::Find<HeroInnitSO>(shownId)) {
-                AddAnimatedModel(object.AddChild(shownId), *hero->heroInfoPanelSprite->model);
+        if (!save || save->equippedHeroID == shownId) {
+            return;
+        }
+        shownId = save->equippedHeroID;
+        object.DestroyChildren();
+        const auto* hero = Assets::Find<HeroInnitSO>(shownId);
+        if (const Model* model = hero ? hero->heroInfoPanelSprite->model.Get() : nullptr) {
+            animator = AddAnimatedModel(object.AddChild(shownId), *model).animator;
+        }
+    }
+
+    Routine Practise() {
+        constexpr float Rest = 4;
+        while (true) {
+            for (const auto& [move, turn] : {std::pair{"isAttacking", 40.f}, {"isAttacking", -65.f}, {"isAbility1", 0.f}}) {
+                co_await Seconds(Rest);
+                co_await Face(FacingPlayer + turn);
+                if (animator) {
+                    animator->SetTrigger(move);
+                }
+                co_await Seconds(1.3f);
+                Face(FacingPlayer);
             }
         }
     }
 
+    Tween Face(float yaw) const { return Tween::RotateLocal(object, Quat::Euler(0, yaw, 0), 0.3f); }
+
     std::string shownId;
+    Ref<Animator> animator;
 };
+
+/// A banner and a burning brazier on each side of the way to the gate.
+void AddGateDressing(Object& hall) {
+    for (const float side : {-1.f, 1.f}) {
+        Object& brazier = hall.AddChild("Brazier", {side * 5.2f, 0, 9});
+        AddModel(brazier, "brazier");
+        AttachEffect(brazier, "TorchFire", {0, 1.9f, 0});
+
+        Object& banner = hall.AddChild("Banner", {side * 8.2f, 0, 5});
+        banner.SetLocalScale(1.5f);
+        AddModel(banner, "banner");
+    }
+}
 
 } // namespace
 
@@ -42,9 +78,11 @@ void BuildHomeStage() {
     Object& hall = stage.AddChild("Hall", map.castles.front().position);
     hall.SetLocalRotation(map.castles.front().Rotation());
     AddModel(hall, "castle");
+    AddGateDressing(hall);
 
     Object& hero = stage.AddChild("ChosenHero", map.heroSpawn);
-    hero.SetLocalRotation(Quat::Euler(0, 195, 0));
+    hero.SetLocalRotation(Quat::Euler(0, FacingPlayer, 0));
+    hero.SetLocalScale(HeroScale);
     hero.Add<ChosenHero>();
 }
 
