@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/data/asset.h"
+#include "core/definitions/enemy_profile.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 };
 
 /// A kind of enemy, as waves name it.
-class EnemyInnitDataSO final : public Asset {
+class EnemyInnitDataSO final : public EnemyProfile {
 public:
     Ref<EnemyTemplate> EnemyPrefab;
     Ref<const EnemyVitalDataSO> EnemyVitalData;
@@ -51,6 +52,10 @@ public:
     Ref<const Sprite> enemyIcon;
     /// A boss is announced, and ignores the level's health and speed multipliers.
     bool IsBoss = false;
+
+    const Sprite* Icon() const override { return enemyIcon; }
+    float BaseHealth() const override { return EnemyVitalData->Health; }
+    float BaseSpeed() const override { return EnemyVitalData->MovementSpeed; }
 
     void Fields(Archive& a) override;
     void Loaded() override;

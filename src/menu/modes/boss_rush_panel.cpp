@@ -31,7 +31,7 @@ Object& AddKeyCounter(Object& header) {
 BossRushButtonUI& AddBossButton(Object& list, const BossRoster::Entry& boss) {
     const Theme& theme = Theme::Get();
     RarityFrame& frame = AddRarityFrame(list, boss.enemy->AssetName());
-    frame.Height(420).Flex().Column(4).Padding(theme.padding);
+    frame.Height(420).Flex().Column(4).Padding({theme.gap, theme.padding});
     frame.frameColor = theme.Of(Tone::Danger);
     auto& view = frame.object.Add<BossRushButtonUI>();
     view.button = frame;
@@ -40,12 +40,12 @@ BossRushButtonUI& AddBossButton(Object& list, const BossRoster::Entry& boss) {
     view.desc = AddLabel(frame, "Stats", {}, TextStyle::Small);
     const BoxPaint rim{.top = Color::Clear, .radius = theme.radius + 10, .borderWidth = 8, .borderColor = theme.trim};
     view.selectedFrame = AddBox(frame, "Selected", rim).Cover(-8).object;
-    view.Setup(*boss.enemy, false, nullptr, boss.title);
+    view.Setup(*boss.enemy, false);
     return view;
 }
 
 void AddBossList(Object& body) {
-    Group& list = AddRow(body, "Bosses").FillWidth().Gap(Theme::Get().margin);
+    Group& list = AddRow(body, "Bosses").FillWidth();
     Label& tale = AddParagraph(AddParchment(body, "Tale").FillWidth().Height(110), "Text", {}, TextStyle::Ink);
     tale.FontSize(36);
     for (const BossRoster::Entry& boss : Assets::Get<BossRoster>("BossRoster").bosses) {
@@ -78,7 +78,7 @@ void AddRewardsButton(Object& row) {
 
 } // namespace
 
-void BossRoster::Entry::Fields(Archive& a) { a.Require("enemy", enemy)("title", title)("tale", tale); }
+void BossRoster::Entry::Fields(Archive& a) { a.Require("enemy", enemy)("tale", tale); }
 
 void BossRoster::Fields(Archive& a) { a.Require("bosses", bosses); }
 

@@ -19,7 +19,6 @@ class BossRoster final : public Asset {
 public:
     struct Entry {
         Ref<const EnemyProfile> enemy;
-        std::string title;
         /// Told when the boss is selected.
         std::string tale;
 
