@@ -10,9 +10,9 @@
 #include "devtools/gallery/model_gallery.h"
 #include "devtools/gallery/widget_gallery.h"
 #include "devtools/legacy_currency/legacy_currency_scene.h"
+#include "devtools/level_select/level_select_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
-#include "devtools/level_select/level_select_scene.h"
 
 namespace orsk {
 

@@ -99,12 +99,10 @@ TEST_F(MainMenuTest, ARefusedStartSpendsNothing) {
     expectRefusal(30);
 
     Taps({"LevelPopup/Nightmare", "Ok", "LevelPopup/Normal"});
-    const std::string spell = std::exchange(PlayerSave().equippedSpellInstanceID, "");
-    const std::string oldSpell = std::exchange(PlayerSave().equippedSpellID, "");
+    const std::string hero = std::exchange(PlayerSave().equippedHeroID, "");
     expectRefusal(30);
 
-    PlayerSave().equippedSpellInstanceID = spell;
-    PlayerSave().equippedSpellID = oldSpell;
+    PlayerSave().equippedHeroID = hero;
     Wallet().Set(Wallet().GetByID("Energy"), 4);
     expectRefusal(4);
 }

@@ -23,7 +23,11 @@ TEST_F(EnergyTest, TheTimeAwayPaysWholeIntervalsUpToTheMaximum) {
         int expected;
         double clockMinutesAgo;
     };
-    for (const Case row : {Case{20, 47, 29, 2}, {10, 240, 30, 0}, {29, 12, 30, 2}, {35, 12, 35, 0}, {20, 4.9, 20, 4.9},
+    for (const Case row : {Case{20, 47, 29, 2},
+                           {10, 240, 30, 0},
+                           {29, 12, 30, 2},
+                           {35, 12, 35, 0},
+                           {20, 4.9, 20, 4.9},
                            {20, -60, 20, -60}}) {
         Hold(row.held);
         PlayerSave().energyLastRegenUtc = Clock::UtcNow().AddMinutes(-row.minutesAway);

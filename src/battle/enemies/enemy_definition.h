@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/definitions/enemy_profile.h"
 #include "engine/base/ref.h"
 #include "engine/data/asset.h"
-#include "core/definitions/enemy_profile.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "menu/campaign/level_carousel.h"
 #include "menu/home/main_menu_scene.h"
 #include "menu/home/scene_buttons.h"
+#include "menu/stars/star_reward_track.h"
 #include "menu/startup/game_bootstrapper.h"
 #include "widgets/kit.h"
 
@@ -47,6 +48,8 @@ void BuildLevelSelectScene() {
     page.ClosedBy(page, [] { ReturnToMainMenu::Return(); }).Open();
     auto& difficulty = page.object.Add<DifficultySelectorUI>(AddDropDown(page.header, "DifficultyList"));
     MetaSaveManager::Instance()->OnSaveLoaded.Add(difficulty, &DifficultySelectorUI::Innit);
+    difficulty.OnDifficultyShown.Add(*Find<StarRewardPanelUIController>(Hidden::Include),
+                                     &StarRewardPanelUIController::Populate);
     AddCarousel(page);
     AddTitleButtons(page);
 }

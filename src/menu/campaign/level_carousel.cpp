@@ -62,7 +62,9 @@ void LevelButtonUI::StartWobble() {
     for (const float side : {1.f, -1.f}) {
         const float height = wobbleBase.position.y + side * wobbleYOffset;
         const float swell = animateScale && side > 0 ? 1 + wobbleScaleDelta : 1;
-        wobble.Then(Tween::RotateLocal(target, Quat::Euler(0, 0, -side * wobbleAngle), wobbleHalfPeriod).Eased(Ease::InOutSine))
+        wobble
+            .Then(Tween::RotateLocal(target, Quat::Euler(0, 0, -side * wobbleAngle), wobbleHalfPeriod)
+                      .Eased(Ease::InOutSine))
             .With(Tween::MoveLocal(target, Axis::Y, height, wobbleHalfPeriod).Eased(Ease::InOutSine))
             .With(Tween::Scale(target, wobbleBase.scale * swell, wobbleHalfPeriod).Eased(Ease::InOutSine));
     }
@@ -195,7 +197,8 @@ void PlayButtonHandler::OnPlayPressed() const {
 }
 
 LevelSelectUIController& AddLevelCarousel(Object& parent) {
-    ScrollView& view = AddWidget<ScrollView>(parent, "Carousel", Direction::Horizontal).Sized(ViewWidth, CardSize.y + 60);
+    ScrollView& view =
+        AddWidget<ScrollView>(parent, "Carousel", Direction::Horizontal).Sized(ViewWidth, CardSize.y + 60);
     // Room at both ends, so that the first and the last card can reach the middle.
     view.content.Gap(0).Padding({(ViewWidth - CardSize.x) / 2, 0});
     auto& carousel = view.object.Add<LevelSelectUIController>();

@@ -36,7 +36,8 @@ class ChosenHero final : public Component {
     Routine Practise() {
         constexpr float Rest = 4;
         while (true) {
-            for (const auto& [move, turn] : {std::pair{"isAttacking", 40.f}, {"isAttacking", -65.f}, {"isAbility1", 0.f}}) {
+            for (const auto& [move, turn] :
+                 {std::pair{"isAttacking", 40.f}, {"isAttacking", -65.f}, {"isAbility1", 0.f}}) {
                 co_await Seconds(Rest);
                 co_await Face(FacingPlayer + turn);
                 if (animator) {

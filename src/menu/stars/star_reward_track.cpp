@@ -3,6 +3,7 @@
 #include "core/rewards/wallet_reward.h"
 #include "core/save/meta_save_manager.h"
 #include "engine/data/content.h"
+#include "menu/campaign/difficulty_selector.h"
 #include "menu/home/home_screen.h"
 #include "menu/stars/star_reward_entry.h"
 #include "progress/campaign/level_database.h"
@@ -75,6 +76,7 @@ void BuildStarRewardTrack(const HomeScreen& home) {
     Box& strip = AddPlate(*home.starTrack, "StarTrack").Row(theme.gap).FillWidth().Height(TrackHeight);
     strip.Padding({theme.padding, 4, theme.smallGap, theme.smallGap});
     auto& track = strip.object.Add<StarRewardPanelUIController>();
+    DifficultySelectorButtonsUI::Instance()->OnDifficultyShown.Add(track, &StarRewardPanelUIController::Populate);
     for (const StarRewardStageSO& stages : Assets::All<StarRewardStageSO>()) {
         track.rewardDefs.emplace_back(stages);
     }
