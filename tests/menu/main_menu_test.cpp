@@ -85,6 +85,16 @@ TEST_F(MainMenuTest, ALevelChargesItsDifficultysEnergyAndTheMapReopensAfterIt) {
     }
 }
 
+TEST_F(MainMenuTest, TheMapOpensAtTheFurthestLevelOfTheChosenDifficulty) {
+    Open([](PlayerSaveData& save) { save.unlockedLevelsByDifficulty[MapDiffuculty::Normal].Add("10"); });
+    Taps({"Play", "Campaign"});
+    Advance(0.5f);
+    EXPECT_TRUE(player.CanTap("Level_11"));
+    ReturnFrom(GameEndSource::Campaign);
+    Advance(0.5f);
+    EXPECT_TRUE(player.CanTap("Level_11"));
+}
+
 TEST_F(MainMenuTest, ARefusedStartSpendsNothing) {
     Open([](PlayerSaveData& save) {
         save.highestUnlockedDifficulty = MapDiffuculty::Hard;

@@ -44,6 +44,7 @@ void AddPreview(Object& parent, LevelRewardsPanelUIController& popup) {
     popup.bossNameText = AddLabel(boss, "BossName", "Every boss", TextStyle::Strong);
 
     Box& enemies = AddInset(parent, "Enemies").FillWidth().Height(160).Row(theme.smallGap).Padding(theme.smallGap);
+    AddLabel(enemies, "Hint", "Each boss brings a horde of its own.", TextStyle::Muted);
     popup.enemyInfoPanel = enemies.object;
     popup.enemyGridParent = enemies;
     ToneButton& info = AddIconButton(frame, "EnemyInfo", "info", Tone::Premium).Sized(76);
@@ -57,7 +58,7 @@ void AddRewards(Object& parent, LevelRewardsPanelUIController& popup, Difficulty
     difficulty.difficultyIconImage = AddIcon(heading, "DifficultyIcon", {}, 52);
     difficulty.LevelInfoDiffLabel = AddLabel(heading, "DifficultyName", {}, TextStyle::Heading);
     AddLabel(heading, "Title", "rewards", TextStyle::Heading);
-    popup.gridContent = AddGrid(well, "Grid", {176, 176}).Flex().CenterRows();
+    popup.gridContent = AddGrid(well, "Grid", {148, 148}).Flex().CenterRows();
 }
 
 void AddPlayButton(Dialog& dialog, LevelRewardsPanelUIController& popup, SceneLevelManager& levels) {
@@ -156,7 +157,7 @@ void LevelRewardsPanelUIController::Update() {
 
 void BuildLevelPopup(Object& canvas, SceneLevelManager& levels, DifficultySelectorButtonsUI& difficulty) {
     auto& popup = levels.object.Add<LevelRewardsPanelUIController>();
-    Dialog& dialog = AddDialog(canvas, "LevelPopup", {}, 1640).ClosedBy(popup, &LevelRewardsPanelUIController::Return);
+    Dialog& dialog = AddDialog(canvas, "LevelPopup", {}, 1710).ClosedBy(popup, &LevelRewardsPanelUIController::Return);
     popup.sceneLevelManager = levels;
     popup.levelRewardInfoPanel = dialog;
 
