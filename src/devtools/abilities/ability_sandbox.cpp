@@ -3,6 +3,7 @@
 #include "battle/abilities/indicator_manager.h"
 #include "battle/abilities/meteors.h"
 #include "battle/abilities/spell_button.h"
+#include "battle/cards/card_manager.h"
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
 #include "battle/heroes/hero_ability.h"
@@ -38,7 +39,9 @@ constexpr float BlastRadius = 4;
 /// Offers the sandbox's commands.
 class AbilitySandbox final : public Component {
     void Started() override {
-        BuildFirstTower();
+        if (!CardManager::Instance()->IsBusy()) {
+            BuildFirstTower();
+        }
         SpellButtonControler::Instance()->UnlockSpell();
         auto& feedback = Hero().object.Add<MeleeFeedbackController>();
         feedback.Feedbacks = {AttachEffect(Hero().object, "Cleave")};
@@ -54,7 +57,7 @@ class AbilitySandbox final : public Component {
 
     static BaseHero& Hero() { return *HeroInnitialization::Instance()->HeroInGame; }
 
-    /// The hero stands still until there is one.
+    /// A new player is dealt no first hand here, and the hero stands still until there is a tower.
     static void BuildFirstTower() {
         InstantiateTower& builder = *InstantiateTower::Instance();
         // Or the tower would call the first wave.

@@ -2,8 +2,8 @@
 
 namespace orsk::dev {
 
-/// A level with one tower built and no hand dealt, for trying heroes, abilities and spells. Its commands, all under
-/// "Sandbox/", swap each of them and bring enemies; it also shows the older ability buttons and the unused blasts.
+/// A level for trying heroes, abilities and spells. Its commands, all under "Sandbox/", swap each of them and bring
+/// enemies. It also shows the older ability buttons and the unused blasts.
 void BuildAbilitySandbox();
 
 } // namespace orsk::dev

@@ -21,6 +21,7 @@
 #include "menu/tutorial/menu_tutorial.h"
 #include "progress/campaign/level_database.h"
 #include "progress/energy/energy_manager.h"
+#include "progress/heroes/hero_selection.h"
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/gameplay_database.h"
 #include "progress/quests/quest_manager.h"
@@ -32,6 +33,7 @@ namespace {
 void EnsureSurvivors() {
     ResourceManager::Ensure();
     MetaSaveManager::Ensure().debugLevelDatabase = LevelDatabase::Get();
+    HeroManager::Ensure();
     QuestManager::Ensure();
     MetaEnergyManager::Ensure();
     GameModeManager::Ensure();

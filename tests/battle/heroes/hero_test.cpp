@@ -46,6 +46,20 @@ TEST_F(HeroTest, EveryHeroHoldsAnEnemyAndHitsAtItsOwnPace) {
     }
 }
 
+TEST_F(HeroTest, ABlowAndAShotReachEveryKindOfEnemyOnItsWay) {
+    for (const char* id : {"Bjorn", "Argon"}) {
+        for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
+            Become(id);
+            Hero().IsInvincible = true;
+            Hero().damage = 1;
+            EnemyMotor& enemy = WaveManager::Instance()->waveSpawner->Spawn(kind, *LevelModifier::Instance()->paths[0]);
+            enemy.object.SetPosition((Open - Vec3::Right * 4).WithY(enemy.Position().y));
+            enemy.StartFromNearestForwardWaypoint();
+            EXPECT_TRUE(StepUntil([&] { return Wounds(enemy) > 0; }, 3)) << id << " on " << kind.AssetName();
+        }
+    }
+}
+
 TEST_F(HeroTest, CriticalHitsMultipliersAndLifeSteal) {
     // A blow adds the critical multiplier; a shot is multiplied by it.
     for (const auto& [id, amount] : {std::pair{"Bjorn", 80.f}, {"Argon", 60.f}}) {
