@@ -14,7 +14,7 @@
 namespace orsk {
 namespace {
 
-constexpr float StarTrackHeight = 170;
+constexpr float StarTrackHeight = 196;
 
 /// Opens the map where the player has got to.
 class ScrollToFrontier final : public Component {

@@ -22,7 +22,8 @@ constexpr float TrackHeight = 440;
 void BuildSummary(Object& body, CastleUpgradeUIController& screen) {
     const Theme& theme = Theme::Get();
     Group& summary = AddRow(body, "Summary").FillWidth().Flex().Gap(theme.largeGap * 2);
-    Box& totals = AddPlate(summary, "Totals").Width(480).Align(Anchor::Left);
+    Box& totals =
+        AddPlate(summary, "Totals").Width(480).Align(Anchor::Left).Padding({theme.largeGap * 2, theme.padding});
     screen.totalDamageText = AddIconValue(totals, "TotalDamage", "stat_damage").label;
     screen.totalRangeText = AddIconValue(totals, "TotalRange", "stat_range").label;
     screen.totalHealthText = AddIconValue(totals, "TotalHealth", "stat_health").label;

@@ -36,10 +36,6 @@ void AddMedal(Object& root, CastleUpgradeNodeUI& node) {
     node.unlockOverlay = AddIcon(medal, "Bought", "check").CenteredAt(corner);
     node.upgradeArrow = AddIcon(medal, "Arrow", "arrow_up").CenteredAt(corner);
     Breathe(*node.upgradeArrow, 1.25f);
-
-    Box& info = AddParchment(medal, "InfoPanel").Padding({theme.gap, theme.smallGap});
-    node.infoPanel = info.CenteredAt(Anchor::Top).PassingTaps().Inactive();
-    node.infoText = AddLabel(info, "Value", {}, TextStyle::Ink).FontSize(theme.Of(TextStyle::Button).size);
 }
 
 } // namespace
@@ -62,7 +58,7 @@ void CastleUpgradeNodeUI::Setup(const CastleUpgradeStageSO& stage, Progress prog
     unlockOverlay->SetActive(bought);
     upgradeArrow->SetActive(buyable);
     yellowCircle->SetActive(buyable);
-    Get<Widget>()->SetOpacity(progress == Progress::Later ? 0.5f : 1);
+    face->SetOpacity(progress == Progress::Later ? 0.5f : 1);
 }
 
 void CastleUpgradeNodeUI::OnClick() {
@@ -85,13 +81,19 @@ void CastleUpgradeNodeUI::OnUpgradeClicked() {
 
 CastleUpgradeNodeUI& AddCastleUpgradeNode(Object& parent, std::string name) {
     const Theme& theme = Theme::Get();
-    Group& root = AddColumn(parent, std::move(name)).Width(NodeWidth).Gap(theme.smallGap * 0.8f);
+    Group& root = AddGroup(parent, std::move(name)).Width(NodeWidth);
     auto& node = root.object.Add<CastleUpgradeNodeUI>();
-    node.requiredLevelText = AddLabel(root, "RequiredLevel", {}, TextStyle::Muted);
-    AddMedal(root, node);
-    node.statNameText = AddLabel(root, "StatName", {}, TextStyle::Strong);
-    node.upgradeButton = AddPriceButton(root, "Buy");
+    Group& face = AddColumn(root, "Face").Gap(theme.smallGap * 0.8f);
+    node.face = face;
+    node.requiredLevelText = AddLabel(face, "RequiredLevel", {}, TextStyle::Muted);
+    AddMedal(face, node);
+    node.statNameText = AddLabel(face, "StatName", {}, TextStyle::Strong);
+    node.upgradeButton = AddPriceButton(face, "Buy");
     node.upgradeButton->Compact().Width(NodeWidth * 0.78f).Does(node, &CastleUpgradeNodeUI::OnUpgradeClicked);
+
+    Box& info = AddParchment(root, "InfoPanel").Padding({theme.largeGap, theme.smallGap});
+    node.infoPanel = info.At(Anchor::Top).PassingTaps().Inactive();
+    node.infoText = AddLabel(info, "Value", {}, TextStyle::Ink).FontSize(theme.Of(TextStyle::Button).size);
     return node;
 }
 

@@ -16,6 +16,8 @@ class CastleUpgradeNodeUI final : public Component {
 public:
     enum class Progress { Bought, Next, Later };
 
+    /// All but the info, which does not fade with it.
+    Ref<Widget> face;
     Ref<Image> upgradeIcon;
     Ref<Image> typeIconImage;
     /// Leads on to the next node.

@@ -27,7 +27,7 @@ void ChestSlotUI::SetupUnlocking(const Sprite* icon, float initialTime, Action o
                                  std::function<void(float)> tickCallback, Action onDone) {
     Dress(icon, FormatTime(initialTime), Tone::Premium, std::move(onAccelerate));
     speedUpHint->SetActive(speedUpSeconds > 0);
-    speedUpHint->label.SetText("1: -{0}", FormatTime(float(speedUpSeconds)));
+    speedUpHint->label.SetText("Skip {0:0.#} min", float(speedUpSeconds) / 60);
     Run(countdown, Countdown(initialTime, std::move(tickCallback), std::move(onDone)));
 }
 

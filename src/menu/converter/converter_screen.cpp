@@ -18,12 +18,23 @@ constexpr bool CheckCapacity = true;
 
 int Held(const ResourceTypeSO* resource) { return ResourceManager::Instance()->GetResourceAmount(resource); }
 
+const ResourceConversionSO* FindRecipe(const ConvertableDatabaseSO& database, const ResourceTypeSO* input,
+                                       const ResourceTypeSO& output) {
+    if (const ResourceConversionSO* exact = database.FindFirstExactSingle(input, &output)) {
+        return exact;
+    }
+    const ConvertableDatabaseSO::Recipes recipes = database.FindAny(input, &output);
+    return recipes.empty() ? nullptr : recipes.front().Get();
+}
+
 void BuildWorkbench(Object& parent, ConverterPanelController& screen) {
     const Theme& theme = Theme::Get();
     Box& bench = AddPanel(parent, "Workbench").Width(940).FillHeight().Gap(theme.largeGap);
     Group& slots = AddRow(bench, "Slots").Align(Anchor::Top);
     screen.leftSelection = AddResourceSelectionSlot(slots, "Input");
-    AddImage(slots, "Arrow", "arrow_right").Sized(110, 220);
+    Group& arrow = AddGroup(slots, "Rate").Sized(160, 220);
+    AddIcon(arrow, "Arrow", "arrow_right", 110);
+    screen.rateText = AddLabel(arrow, "Ratio", {}, TextStyle::Heading).At(Anchor::Bottom);
     screen.rightSelection = AddResourceSelectionSlot(slots, "Output");
     screen.rightSelection->defaultName = "Result";
 
@@ -81,12 +92,14 @@ void ConverterPanelController::OnResourceClicked(const ResourceTypeSO& res) {
     UpdateRecipeAndUI();
 }
 
-// Content checks leave one recipe for each input, with one reward of another resource.
 void ConverterPanelController::TryAutoPickRightFor(const ResourceTypeSO& input) {
-    if (const ConvertableDatabaseSO::Recipes recipes = database->FindByInput(&input); !recipes.empty()) {
-        const ResourceTypeSO& output = *recipes.front()->Rewards().front().resource;
-        rightSelection->Show(output, Held(&output));
+    const ConvertableDatabaseSO::Recipes recipes = database->FindByInput(&input);
+    if (recipes.empty()) {
+        return;
     }
+    const auto single = std::ranges::find(recipes, 1, [](const auto& recipe) { return Count(recipe->Rewards()); });
+    const ResourceTypeSO& output = *(single == recipes.end() ? recipes.front() : *single)->Rewards().front().resource;
+    rightSelection->Show(output, Held(&output));
 }
 
 void ConverterPanelController::UpdateRecipeAndUI() {
@@ -95,7 +108,10 @@ void ConverterPanelController::UpdateRecipeAndUI() {
     for (ResourceListItemUI* item : spawnedItems) {
         item->tile->selected = item->Resource() == input;
     }
-    selectedRecipe = database->FindFirstExactSingle(input, output);
+    selectedRecipe = output ? FindRecipe(*database, input, *output) : nullptr;
+    rateText->SetText(selectedRecipe ? Format("{0} : {1}", AmountOf(selectedRecipe->Costs(), input),
+                                              AmountOf(selectedRecipe->Rewards(), output))
+                                     : "");
     const int most = selectedRecipe ? selectedRecipe->GetMaxBatches(CheckCapacity) : 0;
     convertButton->SetInteractable(most > 0);
     batchSlider->SetInteractable(most > 0);
@@ -110,13 +126,13 @@ void ConverterPanelController::UpdateRecipeAndUI() {
     }
 }
 
-// With too little for one batch it shows that batch, so that the player sees what to save up for.
 void ConverterPanelController::OnSliderChanged() {
     const auto total = [&](const ResourceConversionSO::Entries& rows, const ResourceTypeSO& resource) {
         return resource.formatAmount(SaturatingMultiply(AmountOf(rows, &resource), BatchCount()));
     };
-    sliderLeftText->SetText(selectedRecipe ? total(selectedRecipe->Costs(), *leftSelection->Current()) : "");
-    sliderRightText->SetText(selectedRecipe ? total(selectedRecipe->Rewards(), *rightSelection->Current()) : "");
+    const bool available = selectedRecipe && batchSlider->IsInteractable();
+    sliderLeftText->SetText(available ? total(selectedRecipe->Costs(), *leftSelection->Current()) : "");
+    sliderRightText->SetText(available ? total(selectedRecipe->Rewards(), *rightSelection->Current()) : "");
 }
 
 int ConverterPanelController::BatchCount() const { return Max(RoundToInt(batchSlider->Value()), 1); }
@@ -152,7 +168,7 @@ void BuildConverter(const HomeScreen& home) {
         AddDistinct(screen.fallbackCatalog, recipe->Costs().front().resource);
     }
     Group& halves = AddRow(page.body, "Halves").Fill().Gap(Theme::Get().largeGap);
-    screen.listContainer = AddScrollGrid(halves, "Resources", "Nothing can be converted.", {192, 200});
+    screen.listContainer = AddScrollGrid(halves, "Resources", "Nothing can be converted.", {192, 230});
     BuildWorkbench(halves, screen);
     home.controller->converterPanel = page.object;
 }

@@ -26,6 +26,7 @@ public:
     Ref<ScrollList> listContainer;
     Ref<ResourceSelectionSlotUI> leftSelection;
     Ref<ResourceSelectionSlotUI> rightSelection;
+    Ref<Label> rateText;
     Ref<Label> reasonText;
     Ref<Button> convertButton;
     Ref<Slider> batchSlider;

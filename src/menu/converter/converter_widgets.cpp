@@ -40,7 +40,10 @@ void ResourceSelectionSlotUI::RefreshAmount(int currentAmount) {
 ResourceListItemUI& AddResourceListItem(Object& parent, std::string name) {
     ItemTile& tile = AddItemTile(parent, std::move(name)).Captioned();
     tile.frameColor = Theme::Get().Of(Tone::Neutral);
-    tile.corner.FontSize(Theme::Get().Of(TextStyle::Body).size);
+    tile.icon.Between({0.2f, 0.36f}, {0.8f, 0.76f});
+    tile.amount.Between({0.07f, 0.05f}, {0.93f, 0.36f});
+    tile.corner.FontSize(Theme::Get().Of(TextStyle::Body).size).Between({0.07f, 0.76f}, {0.93f, 0.95f});
+    tile.corner.EditFormat().align = TextAlign::Center;
     auto& item = tile.object.Add<ResourceListItemUI>();
     item.tile = tile;
     tile.Does(item, [&item] { item.OnClicked(*item.Resource()); });

@@ -97,7 +97,8 @@ int ResourceConversionSO::GetMaxBatches(bool checkCapacity) const {
 void ResourceConversionSO::Fields(Archive& a) { a.Require("costs", costs).Require("rewards", rewards); }
 
 void ResourceConversionSO::Check(Problems& problems) const {
-    problems.Require(costs.size() == 1 && rewards.size() == 1, "the screen shows exactly one cost and one reward");
+    problems.Require(costs.size() == 1 && !rewards.empty(),
+                     "it needs a reward, and the one cost that the screen shows");
     for (const Entry& row : costs) {
         problems.Require(row.IsValid() && AmountOf(rewards, row.resource) == 0,
                          "a cost must be at least 1, and of another resource than the reward");

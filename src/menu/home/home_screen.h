@@ -34,7 +34,7 @@ struct HomeScreen {
     Ref<Group> chestRow;
     /// Bottom left, with room for 540 by 220.
     Ref<Group> loadoutStrip;
-    /// Along the foot of the campaign map: as wide as the screen, and 170 high.
+    /// Along the foot of the campaign map: as wide as the screen, and 196 high.
     Ref<Group> starTrack;
 
     Ref<Page> campaignMap;

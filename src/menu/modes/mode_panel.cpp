@@ -9,6 +9,7 @@
 #include "menu/home/main_menu_state.h"
 #include "menu/home/resource_bar.h"
 #include "menu/modes/boss_rush_panel.h"
+#include "progress/badges/badges.h"
 #include "progress/modes/game_end_router.h"
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/unlock_requirements.h"
@@ -54,6 +55,7 @@ void AddModeCards(Object& row, GameModePanels& panels) {
                                      {"Campaign", "Campaign", "mode_campaign",
                                       "Hold the hall from the green fjords to the land of fire.", Tone::Confirm});
     campaign.Does(panels, &GameModePanels::ToggleCampaignMap);
+    AddBadge(campaign, "StarReward");
     IconValue& difficulty = AddIconValue(campaign.footer, "Difficulty");
     DifficultySelectorButtonsUI::Instance()->currentDiffLabel = difficulty.label;
     DifficultySelectorButtonsUI::Instance()->difficultyIconImageForCampaignButton = difficulty.icon;

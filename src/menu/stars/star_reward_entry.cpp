@@ -40,20 +40,29 @@ RewardLook LookOf(const RewardEntry& reward) {
     return {spell.GetIcon(IconContext::Collection), spell.Name(), spell.Description(), Max(reward.amount, 1)};
 }
 
+void ClaimRewardHero(const HeroInnitSO& hero) { PlayerSave().heroes[hero.HeroID].isUnlocked = true; }
+
+void ClaimRewardTower(const TowerDefinitionSO& tower) {
+    PlayerSave().towers[tower.towerID].isUnlocked = true;
+    GiveFirstInstance(tower);
+}
+
+void ClaimReward_Spell(const SpellStrategySO& spell) {
+    SpellSaveData& row = PlayerSave().spells[spell.abilityID];
+    row.isUnlocked = true;
+    row.level = Max(row.level, 1);
+    GiveFirstInstance(spell);
+}
+
 void Grant(const RewardEntry& reward) {
-    PlayerSaveData& save = PlayerSave();
     if (reward.resourceType) {
         ResourceManager::Instance()->Earn(reward.resourceType, reward.amount, "StarReward");
     } else if (reward.resourceHero) {
-        save.heroes[reward.resourceHero->HeroID].isUnlocked = true;
+        ClaimRewardHero(*reward.resourceHero);
     } else if (reward.resourceTower) {
-        save.towers[reward.resourceTower->towerID].isUnlocked = true;
-        GiveFirstInstance(*reward.resourceTower);
+        ClaimRewardTower(*reward.resourceTower);
     } else {
-        SpellSaveData& row = save.spells[reward.resourceSpell->abilityID];
-        row.isUnlocked = true;
-        row.level = Max(row.level, 1);
-        GiveFirstInstance(*reward.resourceSpell);
+        ClaimReward_Spell(*reward.resourceSpell);
     }
 }
 
@@ -83,8 +92,8 @@ void StarRewardUIEntry::Setup(const StarRewardStageSO& rewardTrack, int place, i
 
 void StarRewardUIEntry::ClaimReward() {
     const RewardEntry& reward = Stage().reward;
-    Grant(reward);
     MarkClaimed();
+    Grant(reward);
     SaveProgress();
     Setup(*track, index, Stage().requiredStars);
     RefreshStarRewardBadges();

@@ -6,14 +6,13 @@
 #include "menu/campaign/difficulty_selector.h"
 #include "menu/home/home_screen.h"
 #include "menu/stars/star_reward_entry.h"
+#include "progress/badges/badges.h"
 #include "progress/campaign/level_database.h"
 #include "progress/campaign/level_progression.h"
 #include "widgets/kit.h"
 
 namespace orsk {
 namespace {
-
-constexpr float TrackHeight = 186;
 
 void CheckStarTracks(Problems& problems) {
     const LevelDatabase* campaign = Assets::First<LevelDatabase>();
@@ -73,8 +72,8 @@ void StarRewardPanelUIController::ScrollToFirstUnclaimed() {
 
 void BuildStarRewardTrack(const HomeScreen& home) {
     const Theme& theme = Theme::Get();
-    Box& strip = AddPlate(*home.starTrack, "StarTrack").Row(theme.gap).FillWidth().Height(TrackHeight);
-    strip.Padding({theme.padding, 4, theme.smallGap, theme.smallGap});
+    Box& strip = AddPlate(*home.starTrack, "StarTrack").Row(theme.gap).Fill();
+    strip.Padding({theme.padding, 0, theme.smallGap, 4});
     auto& track = strip.object.Add<StarRewardPanelUIController>();
     DifficultySelectorButtonsUI::Instance()->OnDifficultyShown.Add(track, &StarRewardPanelUIController::Populate);
     for (const StarRewardStageSO& stages : Assets::All<StarRewardStageSO>()) {
@@ -85,7 +84,8 @@ void BuildStarRewardTrack(const HomeScreen& home) {
     AddIcon(total, "Star", "star", theme.iconSize * 1.4f);
     track.earnedText = AddLabel(total, "EarnedStars", "0", TextStyle::Title);
     track.contentRoot = AddScrollRow(strip, "Milestones", "No rewards on this difficulty.").Bare();
-    track.contentRoot->content.Gap(0).Padding({0, theme.smallGap, 0, theme.smallGap * 1.6f});
+    track.contentRoot->content.Gap(0).Padding({0, theme.smallGap, 0, theme.gap});
+    AddBadge(*home.play, "PlayButton");
 }
 
 void RegisterStarRewardRules(AssetTypes& types) { types.AddRule("star tracks", CheckStarTracks); }

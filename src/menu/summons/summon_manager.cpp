@@ -21,6 +21,8 @@ Reminder FreeSummonReminder() {
             "SummonManager"};
 }
 
+void TryScheduleNextFreeSummonNotification() { FreeSummonReminder().Schedule(RenewalSeconds); }
+
 void RestartRenewalClock() { PlayerSave().nextFreeSummonRenewalTimeUtc = Clock::UtcNow().AddSeconds(RenewalSeconds); }
 
 } // namespace
@@ -35,7 +37,7 @@ void SummonManager::CheckAndResetFreeSummon() {
         return;
     }
     if (!save.nextFreeSummonRenewalTimeUtc.IsNever()) {
-        FreeSummonReminder().Schedule(RenewalSeconds);
+        TryScheduleNextFreeSummonNotification();
     } else if (!save.hasFreeSummon) {
         FreeSummonReminder().Cancel();
     }
@@ -94,7 +96,7 @@ bool SummonManager::UseFreeSummon(SummonPoolType pool) {
     }
     PlayerSave().hasFreeSummon = false;
     RestartRenewalClock();
-    FreeSummonReminder().Schedule(RenewalSeconds);
+    TryScheduleNextFreeSummonNotification();
     MetaNotificationManager::SetFlag("SummonFree", false);
     return true;
 }
