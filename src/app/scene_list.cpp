@@ -11,6 +11,7 @@
 #include "devtools/gallery/widget_gallery.h"
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "devtools/level_select/level_select_scene.h"
+#include "devtools/older_collection/older_collection_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
 
@@ -32,6 +33,7 @@ void AddDeveloperScenes() {
     Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);
     Scenes::Add("LevelSelect", dev::BuildLevelSelectScene);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
+    Scenes::Add("OlderCollection", dev::BuildOlderCollectionScene);
     Scenes::Add("WidgetGallery", dev::BuildWidgetGallery);
 }
 

@@ -10,11 +10,18 @@ namespace orsk {
 namespace {
 
 constexpr Vec2 ListCell{200, 244};
-constexpr float BandHeight = 42;
+constexpr float BandHeight = 38;
+
+Label& AddName(Object& slot) {
+    Label& name = AddLabel(slot, "Name", {}, TextStyle::Small).At(Anchor::Top, {0, -16}).FillWidth().Height(34);
+    name.SetMargin({16, 0});
+    return name;
+}
 
 Box& AddLevelBand(Object& slot) {
     const BoxPaint paint{.top = Theme::Get().outline.WithAlpha(0.72f), .radius = 14};
-    return AddBox(slot, "Band", paint).Between({0, 0}, {1, 0}, {16, -BandHeight - 16, 16, 16}).Blocking(false);
+    Box& band = AddBox(slot, "Band", paint).At(Anchor::Bottom, {0, 18}).Height(BandHeight).Blocking(false);
+    return band.Padding({16, 0}).AtLeast(64);
 }
 
 } // namespace
@@ -54,11 +61,10 @@ SlotItem SlotItem::Of(const HeroInnitSO& hero) {
 }
 
 CollectionSlotUI::CollectionSlotUI()
-    : iconImage(AddImage(object, "Icon").Cover({16, 46, 16, 50})),
-      nameText(AddLabel(object, "Name", {}, TextStyle::Small).Between({0, 1}, {1, 1}, {16, 14, 16, -50})),
-      levelBand(AddLevelBand(object)), levelText(AddLabel(levelBand, "Level", {}, TextStyle::Small).Cover({4, 0})),
+    : iconImage(AddImage(object, "Icon").Cover({16, 46, 16, 44})), nameText(AddName(object)),
+      levelBand(AddLevelBand(object)), levelText(AddLabel(levelBand, "Level", {}, TextStyle::Small)),
       lockOverlay(AddIcon(object, "Lock", Theme::Get().lockIcon, 72).CenteredAt(Anchor::Center)),
-      statusEffectIcon(AddIcon(object, "Status", {}, 54).At(Anchor::BottomLeft, {14, BandHeight + 20})),
+      statusEffectIcon(AddIcon(object, "Status", {}, 54).At(Anchor::BottomLeft, {16, BandHeight + 22})),
       upgradeArrow(AddIcon(object, "UpgradeArrow", "upgrade", 64).CenteredAt(Anchor::BottomRight, {-22, 40})) {
     upgradeArrow.SetActive(false);
     Does([this] { OnClicked(id, type); });

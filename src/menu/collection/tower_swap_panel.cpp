@@ -129,7 +129,7 @@ TowerSwapPanelView& BuildTowerSwapPanel(Object& canvas) {
     TowerSwapPanelView& view = root.object.Add<TowerSwapPanelView>();
     Group& panel = AddGroup(root, "Panel").Cover().Inactive();
     view.panel = panel;
-    AddBackdrop(panel);
+    AddBackdrop(panel).paint.top.a = 0.88f;
     view.transferContainer = AddGroup(panel, "Slots").Cover();
 
     Group& stage = AddColumn(panel, "Stage").Between({0.38f, 0}, {1, 1}).Gap(Theme::Get().largeGap);

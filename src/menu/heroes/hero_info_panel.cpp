@@ -15,6 +15,7 @@ namespace orsk {
 
 void ShowHero(const HeroInnitSO& hero, Dialog& dialog, Showcase& showcase) {
     const HeroSaveData& record = PlayerSave().heroes[hero.HeroID];
+    dialog.ribbon.tone = Tone::Neutral;
     dialog.title.SetText(hero.HeroName).SetColor(hero.heroNameColor);
     showcase.Show(hero.heroUpgradeCenterSprite, hero.heroBackgroundSprite, hero.rarity);
     showcase.SetPower(PowerCalculationService::CalculateHeroPower(&hero, &record, &hero));

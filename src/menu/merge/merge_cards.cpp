@@ -40,19 +40,19 @@ void MergeCard::ShowItem(const InstanceItemViewModel& item) {
     equippedBadge.SetActive(item.IsEquipped);
 }
 
-ResultCardView::ResultCardView(float side)
+ResultCardView::ResultCardView(float side, std::string_view caption)
     : frame(AddRarityFrame(object, "Card").Sized(side)),
       iconImage(AddImage(frame, "Icon").Between({0.1f, 0.17f}, {0.9f, 0.9f})),
       instanceLevelText(AddLabel(frame, "Level", {}, TextStyle::Button).At(Anchor::Bottom, {0, 18})),
       rarityChip(AddChip(frame, "Rarity", {}).CenteredAt(Anchor::Top, {0, -6})),
-      capCaption(AddLabel(object, "Caption", {}, TextStyle::Muted).Height(36)),
+      capCaption(AddLabel(object, "Caption", caption, TextStyle::Muted).Height(36)),
       maxLevelInfoText(AddLabel(object, "MaxLevel", {}, TextStyle::Strong)) {
     Column();
 }
 
 void ResultCardView::Bind(const ResultCardViewModel& result) {
     rarityChip.SetActive(result.IsValid);
-    capCaption.SetText(result.IsValid ? "Level cap" : "");
+    capCaption.SetOpacity(result.IsValid ? 1 : 0);
     if (!result.IsValid) {
         frame.frameColor = EmptyColor({});
         iconImage.SetSprite("slot_unknown");

@@ -27,7 +27,8 @@ private:
 /// The result of a merge, large, above its level caps.
 class ResultCardView final : public Fluent<ResultCardView> {
 public:
-    explicit ResultCardView(float side);
+    /// The caption says what the two caps are.
+    ResultCardView(float side, std::string_view caption);
 
     RarityFrame& frame;
 

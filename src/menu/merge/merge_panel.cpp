@@ -127,7 +127,7 @@ MergePanelView& BuildMergePanel(Object& canvas) {
 
     Group& columns = AddRow(dialog.body, "Columns").Fill().Gap(theme.margin);
     Group& forge = AddColumn(columns, "Forge").Width(600).FillHeight().Gap(theme.smallGap);
-    view.resultCardView = AddWidget<ResultCardView>(forge, "Result", 320.f);
+    view.resultCardView = AddWidget<ResultCardView>(forge, "Result", 320.f, "Level cap");
     AddIcon(forge, "Arrow", "chevron_up", 44);
     Group& slots = AddRow(forge, "Slots");
     for (int i = 0; i < Count(view.slotViews); ++i) {

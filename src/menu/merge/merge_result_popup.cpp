@@ -42,7 +42,8 @@ MergeResultPopupView& BuildMergeResultPopup(Object& canvas) {
     view.light = AddTurningLight(dialog, "rays").Sized(2200).CenteredAt(Anchor::Center);
     view.light->object.SetSiblingIndex(dialog.frame.object.SiblingIndex());
     dialog.body.Padding({0, Theme::Get().gap, 0, 0});
-    view.resultCardView = AddWidget<ResultCardView>(dialog.body, "Result", 480.f);
+    view.resultCardView =
+        AddWidget<ResultCardView>(dialog.body, "Result", 480.f, "Level cap now, and after another merge");
     AddButton(dialog.footer, "Continue", "Continue", Tone::Confirm).Does(view, &MergeResultPopupView::Hide);
     return view;
 }

@@ -9,8 +9,6 @@ namespace {
 
 ResourceManager& Wallet() { return *ResourceManager::Instance(); }
 
-} // namespace
-
 void AddResourceTooltip(IconValue& amount) {
     amount.Pointer().OnClick.Add(amount, [&amount] {
         if (const ResourceTypeSO* resource = Wallet().GetByIcon(amount.icon.GetSprite())) {
@@ -18,6 +16,8 @@ void AddResourceTooltip(IconValue& amount) {
         }
     });
 }
+
+} // namespace
 
 IconValue& AddHeldAmount(Object& parent, std::string name) {
     IconValue& amount = AddCounter(parent, std::move(name), {});

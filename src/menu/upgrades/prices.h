@@ -8,9 +8,6 @@ namespace orsk {
 class IconValue;
 class Label;
 
-/// A tap on the widget explains the resource whose icon `amount` shows at that moment.
-void AddResourceTooltip(IconValue& amount);
-
 /// An amount on a dark capsule, with a tooltip, for `ShowHeld`.
 IconValue& AddHeldAmount(Object& parent, std::string name);
 /// Writes what is held against what is needed, in red when it is too little. Returns whether it is enough.

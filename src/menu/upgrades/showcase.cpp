@@ -45,7 +45,7 @@ void Sparkle(Object& source, Color color, float reach) {
 }
 
 Showcase::Showcase()
-    : light(AddLight(object)), picture(AddImage(object, "Picture").Cover({50, 84, 50, 104})),
+    : light(AddLight(object)), picture(AddImage(object, "Picture").Cover({30, 84, 30, 104})),
       levelText(AddLabel(object, "Level", {}, TextStyle::Title).At(Anchor::Bottom, {0, 26})),
       rarityChip(AddChip(object, "Rarity", {}).At(Anchor::TopLeft, {32, -34})),
       power(AddIconValue(object, "Power", "stat_power").At(Anchor::TopRight, {-36, -26})),

@@ -21,7 +21,9 @@ Group& BaseSwipePanelController::AddPanelPage(const std::string& title) {
     return page.Width(0).FillHeight().Align(Anchor::Top);
 }
 
-Label& BaseSwipePanelController::AddDescription(Object& page) { return AddParagraph(page, "Description"); }
+Label& BaseSwipePanelController::AddDescription(Object& page) {
+    return AddParagraph(page, "Description").FontSize(36).Flex();
+}
 
 int BaseSwipePanelController::CurrentPanelIndex() const { return panelIndicators.Selected(); }
 
@@ -66,7 +68,6 @@ StatSwipePanelController::StatSwipePanelController() {
     const float gap = Theme::Get().smallGap;
     Group& about = AddPanelPage("About");
     descriptionText = AddDescription(about);
-    AddSpacer(about);
     gainsHeading = AddLabel(about, "GainsHeading", "Next level", TextStyle::Heading).FontSize(34);
     gains = AddColumn(about, "Gains").Gap(gap).FillWidth();
     statFieldContainer = AddGrid(AddPanelPage("Stats"), "Rows", {}, 2).Gap(gap);

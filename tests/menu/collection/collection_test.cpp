@@ -1,0 +1,207 @@
+#include "core/definitions/definition_database.h"
+#include "core/instances/owned_instances.h"
+#include "engine/input/input.h"
+#include "menu/collection/collection_screen.h"
+#include "menu/collection/collection_slot.h"
+#include "menu/collection/loadout_strip.h"
+#include "menu/collection/tower_swap_panel.h"
+#include "menu/merge/merge_view_models.h"
+#include "menu/upgrades/instance_page.h"
+#include "menu/upgrades/prices.h"
+#include "menu/upgrades/stat_rows.h"
+#include "menu/upgrades/upgrade_screen.h"
+#include "progress/badges/badges.h"
+#include "support/save_test.h"
+#include "widgets/kit.h"
+
+namespace orsk {
+namespace {
+
+class CollectionScreenTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        {
+            const Wiring wiring;
+            canvas = NewCanvas("Screens");
+            collection = BuildCollection(*canvas, *canvas);
+        }
+        collection->ToggleCollectionUI();
+        Step();
+    }
+
+    static std::string AddTower(std::string_view kind, RarityType rarity = RarityType::Common, int level = 1) {
+        TowerInstanceData tower;
+        tower.InitializeFrom(*FindDefinition(kind, EntityType::Tower), rarity);
+        tower.Level = level;
+        PlayerSave().towerInstances[tower.InstanceID] = tower;
+        CollectionUIController::Redraw();
+        return tower.InstanceID;
+    }
+
+    std::vector<std::string> ListedTowers() const {
+        std::vector<std::string> ids;
+        for (const CollectionSlotUI& slot : collection->towers.owned->Slots()) {
+            ids.push_back(slot.id);
+        }
+        return ids;
+    }
+
+    static MetaUpgradeUIManager& Screen() { return *MetaUpgradeUIManager::Instance(); }
+    static bool UpgradeBadge() { return MetaNotificationManager::IsActive("CollectionUpgrade"); }
+
+    Ref<Canvas> canvas;
+    Ref<CollectionUIController> collection;
+};
+
+TEST_F(CollectionScreenTest, ListsAreSortedAndLeaveNothingStaleEvenWhileClosed) {
+    const std::string low = AddTower("Slow", RarityType::Rare, 5);
+    const std::string high = AddTower("Fire", RarityType::Rare, 12);
+    const std::string best = AddTower("Slow", RarityType::Legendary);
+    EXPECT_EQ(ListedTowers(), (std::vector{best, high, low}));
+
+    collection->ToggleCollectionUI();
+    PlayerSave().towerInstances.Remove(best);
+    PlayerSave().towerInstances[high].DefinitionID = "Retired";
+    CollectionUIController::Redraw();
+    collection->ToggleCollectionUI();
+    EXPECT_EQ(ListedTowers(), std::vector{low});
+    EXPECT_EQ(collection->towers.owned->object.GetAllInChildren<CollectionSlotUI>().Count(), 1);
+}
+
+TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
+    const std::string id = AddTower("Archer", RarityType::Legendary);
+    const GameEntityInstanceData& tower = *FindOwnedInstance(id);
+    const InstancePage& page = *Screen().towerUpgradePanel;
+    while (tower.CanUpgrade()) {
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        Wallet().Set(Wallet().GetByID("ArcherTowerScroll"), 500);
+        Screen().OpenTowerInstance(id);
+        const std::string gold = page.price->gold.label.Text();
+        const std::string scrolls = page.price->resource.label.Text();
+        const std::string damage =
+            page.object.FindDescendant("Stat_Damage")->Get<StatDisplaySlot>()->nextValueText.Text();
+        ASSERT_TRUE(page.upgradeButton->IsInteractable());
+        page.upgradeButton->Click();
+        ASSERT_EQ(gold, Format("50000/{0}", 50000 - Held("Gold")));
+        ASSERT_EQ(scrolls, Format("500/{0}", 500 - Held("ArcherTowerScroll")));
+        ASSERT_EQ(damage, ToText(tower.BaseStats.ValueOr(StatType::Damage), "0"));
+    }
+    EXPECT_EQ(page.price->gold.label.Text(), "MAX");
+    EXPECT_FALSE(page.upgradeButton->IsInteractable());
+    EXPECT_FALSE(collection->FindTowerSlot(id)->ShowsUpgradeArrow());
+}
+
+TEST_F(CollectionScreenTest, TheBadgeFollowsInstancesAndRespectsCaps) {
+    Give("Gold", 50000);
+    const std::string id = AddTower("Slow");
+    EXPECT_FALSE(UpgradeBadge());
+    Give("SlowTowerScroll", 50);
+    EXPECT_TRUE(UpgradeBadge());
+    EXPECT_TRUE(collection->FindTowerSlot(id)->ShowsUpgradeArrow());
+
+    FindOwnedInstance(id)->Level = 10;
+    PlayerSave().heroes["Bjorn"].CurrentLevel = 10;
+    Give("XPBoosterLevel4", 5);
+    EXPECT_FALSE(UpgradeBadge());
+    PlayerSave().heroes["Bjorn"].LevelCapOverride = 10;
+    collection->RefreshUI(CollectionUIController::RefreshType::Hero);
+    EXPECT_TRUE(UpgradeBadge());
+}
+
+TEST_F(CollectionScreenTest, EscapeDuringTheFlightChangesNothing) {
+    const std::vector<std::string> before = PlayerSave().equippedTowerInstanceIDs;
+    CollectionSlotUI& slot = *EquipSlotUI::Instance()->towerSlotUIs[1];
+    const Vec2 place = slot.CanvasRect().Center();
+    EquipManager::RequestEquip(AddTower("Slow"), DefinitionType::Tower);
+    ASSERT_TRUE(TowerSwapPanelView::Instance()->IsPanelActive());
+    EXPECT_NEAR((slot.CanvasRect().Center() - place).Length(), 0, 0.01f);
+
+    slot.Click();
+    Advance(0.3f);
+    InputFeed::KeyChange(Key::Escape, true);
+    Advance(1);
+    EXPECT_FALSE(TowerSwapPanelView::Instance()->IsPanelActive());
+    EXPECT_EQ(PlayerSave().equippedTowerInstanceIDs, before);
+    EXPECT_NEAR((slot.CanvasRect().Center() - place).Length(), 0, 0.01f);
+}
+
+TEST_F(CollectionScreenTest, AnEmptySpellSlotLeadsToTheSpells) {
+    EquipManager::RequestUnequip(PlayerSave().equippedSpellInstanceID, DefinitionType::Spell);
+    CollectionSlotUI& slot = *EquipSlotUI::Instance()->spellSlotUI;
+    EXPECT_TRUE(slot.Answers());
+    slot.Click();
+    EXPECT_TRUE(collection->spells.panel->IsActive());
+}
+
+TEST_F(CollectionScreenTest, AnOlderRecordsSpellAndTowersCanStillBeShownAndRaised) {
+    PlayerSaveData& save = PlayerSave();
+    save.spellInstances.Clear();
+    save.equippedSpellInstanceID.clear();
+    save.spells["Wildfire"].isUnlocked = true;
+    save.equippedTowerInstanceIDs.clear();
+    Assets::Get<SpellStrategySO>("Wildfire").upgradeStages[0].ResourceRequirements = {{Wallet().GetByID("Gold"), 95}};
+    EquipManager::RequestEquip("Wildfire", DefinitionType::Spell);
+    EXPECT_TRUE(EquipManager::HasValidCollection());
+    EXPECT_EQ(EquipSlotUI::Instance()->towerSlotUIs[0]->id, "Archer");
+
+    EquipSlotUI::Instance()->spellSlotUI->Click();
+    Screen().spellUpgradePanel->upgradeButton->Click();
+    EXPECT_EQ(save.spells["Wildfire"].level, 1);
+    EXPECT_EQ(Held("Gold"), 5);
+
+    const int level = save.towers["Archer"].level;
+    MetaUpgradeUIManager::ForceUpgradeTower();
+    EXPECT_EQ(save.towers["Archer"].level, level);
+}
+
+TEST_F(CollectionScreenTest, TheFirstMergeSlotDecidesWhatTheOthersTake) {
+    const std::string copies[] = {AddTower("Slow"), AddTower("Slow", RarityType::Common, 7), AddTower("Slow")};
+    const std::string rare = AddTower("Slow", RarityType::Rare);
+    AddTower("Slow", RarityType::Legendary);
+    EXPECT_TRUE(MetaNotificationManager::IsActive("MergeAvailable"));
+
+    MergePanelViewModel merge(EntityType::Tower, {});
+    EXPECT_EQ(Count(merge.AvailableInstances), 7);
+    merge.AddInstanceToSlot(copies[0]);
+    merge.AddInstanceToSlot(rare);
+    EXPECT_TRUE(merge.Slots[1].IsEmpty());
+    EXPECT_EQ(merge.AvailableInstances[0].InstanceID, copies[1]);
+    EXPECT_EQ(merge.AvailableInstances[2].InstanceID, rare);
+    EXPECT_FALSE(merge.AvailableInstances[2].CanSelect);
+
+    merge.AddInstanceToSlot(copies[1]);
+    EXPECT_FALSE(merge.CanCombine);
+    EXPECT_EQ(merge.ResultPreview.MergedInstanceLevel, 7);
+    EXPECT_EQ(merge.ResultPreview.NextMaxLevel, 20);
+    merge.RemoveInstanceFromSlot(0);
+    EXPECT_FALSE(merge.ResultPreview.IsValid);
+
+    for (const std::string& id : copies) {
+        merge.AddInstanceToSlot(id);
+    }
+    std::string made;
+    merge.CombineInstances([&](const std::string& id) { made = id; }, [](auto) { ADD_FAILURE(); });
+    EXPECT_EQ(FindOwnedInstance(made)->Rarity, RarityType::Rare);
+    EXPECT_EQ(merge.FirstEmptySlot(), 0);
+}
+
+TEST_F(CollectionScreenTest, AStatRowWritesItsIncrease) {
+    const struct {
+        float current, next;
+        const char *format, *suffix, *value, *increase;
+    } cases[] = {
+        {10, 12, "0", "", "10", "+2"},  {0.2f, 0.25f, "0.##%", "", "20%", "+0.05"},
+        {3, 2, "0", "s", "3s", "-1"},   {5, 5.5f, "0", "%", "5%", "+0.5%"},
+        {5, 5.0005f, "0", "", "5", ""},
+    };
+    auto& row = AddWidget<StatDisplaySlot>(*canvas, "Row");
+    for (const auto& each : cases) {
+        row.Setup(nullptr, nullptr, "Stat", each.current, each.next, each.format, each.suffix);
+        EXPECT_EQ(row.currentValueText.Text(), each.value);
+        EXPECT_EQ(row.increaseText.IsActive() ? row.increaseText.Text() : "", each.increase);
+    }
+}
+
+} // namespace
+} // namespace orsk
