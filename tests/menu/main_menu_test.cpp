@@ -245,10 +245,11 @@ TEST_F(MainMenuTest, TheReviewIsAskedForOnceAfterTheSecondLevel) {
 TEST_F(MainMenuTest, AForcedUpdateCannotBePutOff) {
     SetRemote("latest_version", "99.0");
     SetRemote("update_url", "https://example.org/game");
-    Open();
+    Launch();
+    player.WaitUntilScene("Level_Tutorial");
     player.Tap("Accept");
     EXPECT_FALSE(player.Sees("Decline"));
-    EXPECT_FALSE(player.CanTap("Play"));
+    EXPECT_TRUE(player.CanTap("Accept"));
 }
 
 TEST_F(MainMenuTest, TheGameStartsWithTheServicesUnreachable) {

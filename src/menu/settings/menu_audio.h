@@ -14,8 +14,7 @@ public:
 class MainMenuMusic final : public Component {
 public:
     std::string soundName = "MainMenuMusic";
-    /// Of the volume that its score gives it.
-    float volume = 1;
+    float volume = 0.3f;
     float pollInterval = 0.2f;
 
 private:

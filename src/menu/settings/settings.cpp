@@ -12,12 +12,18 @@ namespace {
 
 int ClampQuality(int index) { return Clamp(index, 0, Application::QualityLevels - 1); }
 
+struct Option {
+    std::string_view text;
+    void (SettingsManager::*action)() const;
+};
+
 /// A captioned row of buttons, named after the setting and their text: "SoundOff", "QualityHigh".
 Tabs& AddChoice(Object& body, std::string_view name, std::string_view caption, Picture icon,
-                std::initializer_list<std::string_view> options) {
+                std::initializer_list<Option> options) {
     Tabs& tabs = AddTabs(AddCaptionRow(body, std::string(name), caption, icon)).Width(720);
-    for (const std::string_view option : options) {
-        tabs.AddTab(Format("{0}{1}", name, option), option).Padding({4, 6, 4, 16});
+    for (const Option& option : options) {
+        ToneButton& button = tabs.AddTab(Format("{0}{1}", name, option.text), option.text).Padding({4, 6, 4, 16});
+        button.Does(*SettingsManager::Instance(), option.action);
     }
     return tabs;
 }
@@ -72,15 +78,18 @@ void BuildSettings(const HomeScreen& home) {
     home.settings->Does(settings, &SettingsManager::ToggleSettingsPanel);
     settings.settingsPanel = dialog.object;
 
-    settings.audioButtons = AddChoice(dialog.body, "Sound", "Sound", "sound", {"On", "Off"});
-    settings.audioButtons->OnSelected.Add(settings, [&settings](int index) { settings.SetAudio(index == 0); });
-    settings.qualityButtons = AddChoice(dialog.body, "Quality", "Graphics", "eye", {"Low", "Medium", "High", "Ultra"});
-    settings.qualityButtons->OnSelected.Add(settings, &SettingsManager::SetQualityByUiIndex);
-    settings.fpsButtons = AddChoice(dialog.body, "Fps", "Frame rate", "speed", {"30", "60"});
-    settings.fpsButtons->OnSelected.Add(
-        settings, [&settings](int index) { settings.SetFps(SettingsManager::fpsOptions.at(index)); });
-    settings.vibrationButtons = AddChoice(dialog.body, "Vibration", "Vibration", "vibration", {"On", "Off"});
-    settings.vibrationButtons->OnSelected.Add(settings, [&settings](int index) { settings.SetVibration(index == 0); });
+    using S = SettingsManager;
+    settings.audioButtons =
+        AddChoice(dialog.body, "Sound", "Sound", "sound", {{"On", &S::SetAudioOn}, {"Off", &S::SetAudioOff}});
+    settings.qualityButtons = AddChoice(dialog.body, "Quality", "Graphics", "eye",
+                                        {{"Low", &S::SetQualityLow},
+                                         {"Medium", &S::SetQualityMedium},
+                                         {"High", &S::SetQualityHigh},
+                                         {"Ultra", &S::SetQualityUltra}});
+    settings.fpsButtons =
+        AddChoice(dialog.body, "Fps", "Frame rate", "speed", {{"30", &S::SetFps30}, {"60", &S::SetFps60}});
+    settings.vibrationButtons = AddChoice(dialog.body, "Vibration", "Vibration", "vibration",
+                                          {{"On", &S::SetVibrationOn}, {"Off", &S::SetVibrationOff}});
 
     dialog.footer.Gap(Theme::Get().smallGap);
     AddLabel(dialog.footer, "Version", Format("Orskaldia {0}  •  Save", Application::Version()), TextStyle::Muted);

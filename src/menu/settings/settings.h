@@ -34,6 +34,18 @@ public:
     void SetFps(int target) const;
     void SetVibration(bool on) const;
 
+    // The buttons' actions.
+    void SetAudioOn() const { SetAudio(true); }
+    void SetAudioOff() const { SetAudio(false); }
+    void SetQualityLow() const { SetQualityByUiIndex(0); }
+    void SetQualityMedium() const { SetQualityByUiIndex(1); }
+    void SetQualityHigh() const { SetQualityByUiIndex(2); }
+    void SetQualityUltra() const { SetQualityByUiIndex(3); }
+    void SetFps30() const { SetFps(fpsOptions[0]); }
+    void SetFps60() const { SetFps(fpsOptions[1]); }
+    void SetVibrationOn() const { SetVibration(true); }
+    void SetVibrationOff() const { SetVibration(false); }
+
 private:
     void Apply() const;
     void ApplyAndSave() const;

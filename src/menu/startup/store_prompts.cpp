@@ -13,9 +13,10 @@ namespace {
 
 constexpr const char* SecondLevelId = "1";
 
-/// Above the loading screen, since a forced update must be the first thing seen.
+/// Above the loading screen, and kept across scene loads: a forced update must also stop a new player, who is sent
+/// straight on to the tutorial.
 void ShowStoreDialog(const StoreDialog& question) {
-    Canvas& canvas = NewCanvas("StorePrompt", Order::Loading + 1);
+    Canvas& canvas = AddWidget<Canvas>(AppUpdateController::Instance()->object, "StorePrompt", Order::Loading + 1);
     Dialog& dialog = AddDialog(canvas, "StoreDialog", question.title).WithoutClose();
     AddIcon(dialog.body, "Emblem", "logo", 200);
     AddParagraph(dialog.body, "Message", question.message, TextStyle::Strong);
@@ -105,7 +106,6 @@ void BuildStorePrompts(const HomeScreen& home) {
     if (AppUpdateController* older = AppUpdateController::Instance()) {
         older->object.Destroy();
     }
-    // The answer may arrive in a level, so the dialogs go with the controller.
     Services().Store().OnDialog.Add(AppUpdateController::Ensure(), ShowStoreDialog);
     home.popupFlow->stepBehaviours.emplace_back(home.systems->Add<RateMyAppStep>());
 }

@@ -5,6 +5,26 @@
 namespace orsk {
 namespace {
 
+TEST(DrawList, OnlyAnOpaqueBoxOverTheWholeWindowDropsWhatLiesUnderIt) {
+    const Rect window{{0, 0}, {200, 100}};
+    DrawList frame;
+    frame.Reset(window.max);
+    frame.AddBox({{10, 10}, {20, 20}}, {});
+    frame.AddBox({{0, 0}, {199, 100}}, {});
+    frame.AddBox(window, {.bottom = Color::Clear});
+    frame.AddBox(window, {.radius = 8});
+    frame.PushClip({{0, 0}, {50, 50}});
+    frame.AddBox(window, {});
+    frame.PopClip();
+    frame.tint.a = 0.5f;
+    frame.AddBox(window, {});
+    EXPECT_EQ(Count(frame.Items()), 6);
+
+    frame.tint.a = 1;
+    frame.AddBox(window, {});
+    EXPECT_EQ(Count(frame.Items()), 1);
+}
+
 TEST(DrawList, NestedClipsOverlapAndWhatCannotBeSeenIsLeftOut) {
     DrawList list;
     list.Reset({200, 200});
