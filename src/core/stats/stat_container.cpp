@@ -70,7 +70,7 @@ void StatContainer::AddModifier(StatType type, StatModifier modifier) {
 
 void StatContainer::RemoveModifier(StatType type, std::string_view modifierID) {
     if (BaseStat* stat = stats.Find(type); stat && !stat->RemoveModifier(modifierID)) {
-        Log::Warning("[StatContainer] Modifier {0} not found on stat {1}", modifierID, type);
+        Log::Trace("[StatContainer] Modifier {0} not found on stat {1}", modifierID, type);
     }
 }
 
