@@ -21,17 +21,18 @@ constexpr int MostTutorialAttempts = 5;
 /// One look at a level, and what the bot does about it.
 class Turn {
 public:
-    Turn(const Player& hands, const LevelMap& ground, Effort effort)
-        : player(hands), map(ground), zeal(effort == Effort::Earnest ? 1 : -1) {}
+    Turn(const Player& hands, const LevelMap& ground, Effort how) : player(hands), map(ground), effort(how) {}
 
     bool Shows(std::string_view name) const {
         return std::ranges::count(interface, name, Name) + std::ranges::count(world, name, Name) > 0;
     }
 
-    /// Does the most pressing thing, if there is any.
-    void Act() const {
-        [[maybe_unused]] const bool acted = FollowTutorial() || Tap("FreeRevive") || Tap("Revive") || Tap("GiveUp") ||
-                                            PickCard() || PlaceTower() || (zeal > 0 && Fight());
+    /// Does the most pressing thing. False when there is nothing to do.
+    bool Act() const {
+        if (FollowTutorial() || Tap("FreeRevive") || Tap("Revive") || Tap("GiveUp") || PickCard() || PlaceTower() || PickArea()) {
+            return true;
+        }
+        return effort == Effort::Earnest ? Fight() : effort == Effort::Ruinous && Ruin();
     }
 
 private:
@@ -103,7 +104,7 @@ private:
                 // Sees the whole hand dealt before choosing.
                 player.Wait(1);
             }
-            if (const float appeal = zeal * Appeal(Player::Read(name)); appeal > bestAppeal) {
+            if (const float appeal = (effort == Effort::Idle ? -1.f : 1.f) * Appeal(Player::Read(name)); appeal > bestAppeal) {
                 best = card;
                 bestAppeal = appeal;
             }
@@ -123,8 +124,25 @@ private:
                            }
                        }
                    }
-                   return zeal * cover;
+                   return effort == Effort::Earnest ? cover : -cover;
                }));
+    }
+
+    /// Tries each area in view, as only some are on offer.
+    bool PickArea() const {
+        const auto asks = [](const Sight& sight) { return !sight.text.empty() && sight.object->Root().name == "AreaSelection"; };
+        if (std::ranges::none_of(interface, asks)) {
+            return false;
+        }
+        for (const Sight& sight : world) {
+            Tap(sight.tappable && sight.object && sight.object->layer == Layer::Area ? &sight : nullptr);
+        }
+        return true;
+    }
+
+    bool Ruin() const {
+        return Tap("DestroyTower") || Tap(Best(Layer::Tower, [](const Sight&) { return 0.f; })) ||
+               TapGround(Vec3::FromXZ(Lerp(map.PlayArea().Center(), map.PlayArea().max, 0.6f)));
     }
 
     float DistanceToCastle(Vec3 point) const {
@@ -167,8 +185,7 @@ private:
 
     const Player& player;
     const LevelMap& map;
-    /// -1 turns every preference round.
-    const float zeal;
+    const Effort effort;
     const std::vector<Sight> interface = SeeInterface();
     const std::vector<Sight> world = SeeWorld();
 };

@@ -10,6 +10,8 @@ enum class Effort {
     Earnest,
     /// Makes only the choices that the game waits for, and makes them badly.
     Idle,
+    /// Pulls down the towers that it builds, and sends its hero away.
+    Ruinous,
 };
 
 /// Plays the running level, taking any revive that is offered, until the object named `goal` is on screen.
