@@ -11,6 +11,7 @@ namespace orsk::driver {
 namespace {
 
 constexpr float SecondsBetweenLooks = 0.4f;
+constexpr float LongestStartUpSeconds = 10;
 constexpr float LongestLevelSeconds = 3600;
 constexpr float TypicalTowerRange = 11;
 constexpr float TypicalSpellRadius = 6;
@@ -218,14 +219,31 @@ void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
 
 bool PlayLevel(const Player& player, Effort effort) {
     PlayUntil(player, "EndPanel", effort);
+    player.Wait(1);
     return Player::Sees("\"VICTORY\"");
 }
 
+void GoHome(const Player& player) {
+    // A pop-up may wait a moment for the screen before it, so home must stay clear for a while.
+    constexpr int ClearLooks = 4;
+    constexpr int MostLooks = 400;
+    constexpr std::array ways{"Ok", "Continue", "Close", "Back", "ReturnToMenu"};
+    for (int look = 0, clear = 0; clear < ClearLooks; ++look) {
+        if (look == MostLooks) {
+            throw Stuck("there is no way back to the home screen");
+        }
+        const bool tapped = std::ranges::any_of(ways, [&](const char* way) { return player.TapIfAble(way); });
+        clear = !tapped && Player::CanTap("Play") ? clear + 1 : 0;
+        player.Wait(SecondsBetweenLooks);
+    }
+}
+
 void PlayTutorial(const Player& player) {
-    player.WaitUntilScene("Level_Tutorial");
-    PlayLevel(player);
-    player.WaitUntilVisible("NextLevel");
-    player.Tap("NextLevel");
+    player.WaitFor([] { return Scenes::ActiveName() == "Level_Tutorial" || Player::Sees("NameEntry"); }, LongestStartUpSeconds);
+    if (Scenes::ActiveName() == "Level_Tutorial") {
+        PlayLevel(player);
+        player.Tap("NextLevel");
+    }
 
     // Falling in the first level before its last lesson leads to the same steps again.
     WaitForHome(player);

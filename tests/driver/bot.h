@@ -19,6 +19,9 @@ void PlayUntil(const Player& player, std::string_view goal, Effort effort = Effo
 /// Plays up to the end panel. True when it won.
 bool PlayLevel(const Player& player, Effort effort = Effort::Earnest);
 
+/// From anywhere in the menu, or from an end panel: closes whatever is open until the home screen stands clear.
+void GoHome(const Player& player);
+
 /// Takes a new player from launch through both parts of the tutorial, and back to the main menu.
 void PlayTutorial(const Player& player);
 

@@ -95,6 +95,7 @@ const OrderedMap<std::string, Command> commands{
     {"play until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take()); }},
     {"idle until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Idle); }},
     {"lose until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Ruinous); }},
+    {"go home",       [](Session& s, Words&) { GoHome(s.player); }},
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
 
     {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},

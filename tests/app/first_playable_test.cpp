@@ -1,0 +1,84 @@
+#include "battle/towers/tower.h"
+#include "core/save/meta_save_manager.h"
+#include "driver/bot.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+
+namespace orsk {
+namespace {
+
+using namespace driver;
+
+class FirstPlayableTest : public GameTest {
+protected:
+    void Tap(std::initializer_list<const char*> targets) const {
+        for (const char* target : targets) {
+            player.Tap(target);
+        }
+    }
+
+    static void ExpectTutorialDone() {
+        EXPECT_TRUE(PlayerSave().tutorialInGameCompleted);
+        EXPECT_TRUE(PlayerSave().tutorialMetaCompleted);
+        EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    }
+};
+
+class TutorialSeedTest : public FirstPlayableTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialSeedTest, ANewPlayerGetsThrough) {
+    Random() = RandomStream(GetParam());
+    Launch();
+    PlayTutorial(player);
+    ExpectTutorialDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialSeedTest, testing::Range(1, 11));
+
+TEST_F(FirstPlayableTest, QuittingAtAnyLessonLeavesAWayThrough) {
+    Launch();
+    for (const char* lesson : {"TutorialContinue", "Card1", "PlacementOverlay", "SpellPrompt", "AimHand", "EndPanel"}) {
+        player.WaitUntilScene("Level_Tutorial");
+        PlayUntil(player, lesson);
+        Relaunch();
+    }
+    player.WaitUntilScene("Level_Tutorial");
+    PlayLevel(player);
+    Tap({"NextLevel", "NameInput"});
+    Relaunch();
+
+    for (const char* lesson : {"TutorialContinue", "MoveMarker", "AbilityPrompt"}) {
+        player.WaitUntilVisible("NameEntry");
+        player.Type("Sigrid");
+        Tap({"ConfirmName", "PlayHighlight", "Campaign", "Level_1", "StartLevel"});
+        player.WaitUntilScene("Level_1");
+        PlayUntil(player, lesson);
+        Relaunch();
+    }
+    PlayTutorial(player);
+    ExpectTutorialDone();
+}
+
+TEST_F(FirstPlayableTest, ATowerUpgradedWithTheWinningsHitsHarderInTheNextLevel) {
+    const auto archerDamage = [&] {
+        Tap({"Play", "Campaign", "Level_2", "StartLevel"});
+        player.WaitUntilVisible("Card3");
+        Tap({"\"Archer Tower\"", "Node"});
+        player.Wait(1);
+        const float damage = Find<Tower>()->Stats.Damage;
+        Tap({"Pause", "Quit"});
+        GoHome(player);
+        return damage;
+    };
+    Launch();
+    PlayTutorial(player);
+    GoHome(player);
+    const float before = archerDamage();
+    Tap({"Collection", "TowerSlot1", "Upgrade"});
+    GoHome(player);
+    EXPECT_GT(archerDamage(), before);
+}
+
+} // namespace
+} // namespace orsk
