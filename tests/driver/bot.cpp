@@ -30,7 +30,8 @@ public:
 
     /// Does the most pressing thing. False when there is nothing to do.
     bool Act() const {
-        if (FollowTutorial() || Tap("FreeRevive") || Tap("Revive") || Tap("GiveUp") || PickCard() || PlaceTower() || PickArea()) {
+        if (FollowTutorial() || Tap("FreeRevive") || Tap("Revive") || Tap("GiveUp") || PickCard() || PlaceTower() ||
+            PickArea()) {
             return true;
         }
         return effort == Effort::Earnest ? Fight() : effort == Effort::Ruinous && Ruin();
@@ -105,7 +106,8 @@ private:
                 // Sees the whole hand dealt before choosing.
                 player.Wait(1);
             }
-            if (const float appeal = (effort == Effort::Idle ? -1.f : 1.f) * Appeal(Player::Read(name)); appeal > bestAppeal) {
+            if (const float appeal = (effort == Effort::Idle ? -1.f : 1.f) * Appeal(Player::Read(name));
+                appeal > bestAppeal) {
                 best = card;
                 bestAppeal = appeal;
             }
@@ -131,7 +133,9 @@ private:
 
     /// Tries each area in view, as only some are on offer.
     bool PickArea() const {
-        const auto asks = [](const Sight& sight) { return !sight.text.empty() && sight.object->Root().name == "AreaSelection"; };
+        const auto asks = [](const Sight& sight) {
+            return !sight.text.empty() && sight.object->Root().name == "AreaSelection";
+        };
         if (std::ranges::none_of(interface, asks)) {
             return false;
         }
@@ -239,7 +243,8 @@ void GoHome(const Player& player) {
 }
 
 void PlayTutorial(const Player& player) {
-    player.WaitFor([] { return Scenes::ActiveName() == "Level_Tutorial" || Player::Sees("NameEntry"); }, LongestStartUpSeconds);
+    player.WaitFor([] { return Scenes::ActiveName() == "Level_Tutorial" || Player::Sees("NameEntry"); },
+                   LongestStartUpSeconds);
     if (Scenes::ActiveName() == "Level_Tutorial") {
         PlayLevel(player);
         player.Tap("NextLevel");
