@@ -53,7 +53,7 @@ void ChestSlotUI::Dress(const Sprite* icon, std::string_view text, Tone tone, Ac
     claimIndicator->SetActive(false);
     speedUpHint->SetActive(false);
     actionButton->SetActive(icon);
-    actionButton->Get<RarityFrame>()->frameColor = Theme::Get().Of(tone);
+    actionButton->frameColor = Theme::Get().Of(tone);
     actionButton->OnClick.Clear();
     if (onClick) {
         actionButton->OnClick.Add(*this, std::move(onClick));

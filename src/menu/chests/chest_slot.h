@@ -4,10 +4,10 @@
 
 namespace orsk {
 
-class Button;
 class IconValue;
 class Image;
 class Label;
+class RarityFrame;
 class Sprite;
 class Widget;
 enum class Tone;
@@ -19,7 +19,7 @@ public:
 
     Ref<Image> chestIcon;
     Ref<Label> timerText;
-    Ref<Button> actionButton;
+    Ref<RarityFrame> actionButton;
     Ref<Widget> claimIndicator;
     Ref<IconValue> speedUpHint;
 

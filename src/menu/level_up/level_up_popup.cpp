@@ -69,8 +69,8 @@ LevelUpPopupUI& AddLevelUpPopup(Object& canvas) {
     Dialog& dialog = AddDialog(root, "LevelUpPopup", "Level Up!").ClosedBy(popup, &LevelUpPopupUI::Close);
     popup.panel = dialog;
 
-    Group& badge = AddGroup(dialog.body, "Badge").Sized(BadgeSize, BadgeSize + theme.largeGap);
-    AddTurningRays(badge, BadgeSize * 2.2f, theme.trim);
+    Group& badge = AddGroup(dialog.body, "Badge").Sized(BadgeSize * 1.25f);
+    AddTurningRays(badge, BadgeSize * 1.75f, theme.trim);
     popup.spinImage = AddIcon(badge, "Spin", "level_up_badge", BadgeSize);
     popup.levelText = AddLabel(badge, "Level", {}, TextStyle::Title).FontSize(BadgeSize * 0.38f);
     popup.rewardContainer = AddInset(dialog.body, "Rewards").Row(theme.gap).FillWidth();
