@@ -163,7 +163,8 @@ void AddOverallTab(Object& details, HeroUpgradePanelView& view) {
     view.price = AddPriceView(owned);
     Group& amounts = view.price->amounts.FillWidth().Gap(Theme::Get().gap);
     view.books = AddCounter(amounts, "Books", "book_1");
-    view.experienceBar = AddProgressBar(amounts, "Experience", Tone::Premium);
+    view.experienceBar = AddProgressBar(amounts, "Experience", Tone::Premium).Height(54);
+    view.experienceBar->label.FontSize(32);
     Group& buttons = AddRow(owned, "Buttons").FillWidth();
     view.equipButton =
         AddButton(buttons, "Equip", "Equip", Tone::Premium).Flex(2).Does(view, &HeroUpgradePanelView::Equip);

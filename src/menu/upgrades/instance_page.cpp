@@ -190,6 +190,9 @@ InstancePage& BuildInstancePage(Object& canvas, EntityType kind) {
     page.kind = kind;
     page.dialog = parts.dialog;
     page.showcase = parts.showcase;
+    if (kind == EntityType::Spell) {
+        parts.showcase.picture.SetMargin({84, 84, 84, 104});
+    }
     page.swipeController = AddWidget<StatSwipePanelController>(parts.details, "Pages");
     page.price = AddPriceView(parts.details);
     Group& buttons = AddRow(parts.details, "Buttons").FillWidth();
