@@ -105,7 +105,7 @@ TEST_F(CardEffectsTest, ATowerCardEndsInItsAbilityAndStartsAfreshInTheNextLevel)
     }
     EXPECT_FLOAT_EQ(Build("Archer").Stats.Damage, first.Stats.Damage);
 
-    EXPECT_TRUE(Card("UpgradeArcher").IsEligible());
+    ASSERT_TRUE(Card("UpgradeArcher").IsEligible());
     EXPECT_FALSE(first.Get<TowerAbilityComponent>()->IsUnlocked());
     Use("UpgradeArcher");
     EXPECT_TRUE(first.Get<TowerAbilityComponent>()->IsUnlocked());
@@ -113,7 +113,7 @@ TEST_F(CardEffectsTest, ATowerCardEndsInItsAbilityAndStartsAfreshInTheNextLevel)
 
     Use("UpgradeBjorn");
     Play();
-    EXPECT_TRUE(Card("UpgradeArcher").IsEligible());
+    ASSERT_TRUE(Card("UpgradeArcher").IsEligible());
     EXPECT_FLOAT_EQ(Find<Tower>()->Stats.Damage, damage);
     EXPECT_EQ(Card("UpgradeBjorn").Description(), " +30% Damage\n +10% Movement Speed");
 }
