@@ -34,6 +34,15 @@ public:
         return mapped;
     }
 
+    /// The same, but it never fails: `recover` makes a value of a failure's reason.
+    template <class Convert, class Recover> auto Map(const Referable& asker, Convert convert, Recover recover) const {
+        const Answer<std::invoke_result_t<Convert, const T&>> mapped;
+        Then(
+            asker, [mapped, convert](const T& value) { mapped.Deliver(convert(value)); },
+            [mapped, recover](const std::string& reason) { mapped.Deliver(recover(reason)); });
+        return mapped;
+    }
+
     bool HasArrived() const { return state->result.has_value(); }
     /// Only once it has arrived.
     const Result<T>& Get() const { return *state->result; }

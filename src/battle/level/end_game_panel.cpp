@@ -18,6 +18,7 @@
 #include "progress/campaign/level_progression.h"
 #include "progress/campaign/level_reward_database.h"
 #include "progress/modes/game_end_router.h"
+#include "progress/online/game_backend_manager.h"
 #include "progress/tutorial/tutorial_manager.h"
 #include "widgets/kit.h"
 
@@ -36,9 +37,10 @@ void DetermineGameEndSource() {
                                                              : GameEndSource::Campaign);
 }
 
-/// The score is only listed: nothing is paid for it.
+/// The score is ranked and listed: nothing is paid for it.
 void SubmitEndlessScore(std::vector<RewardEntry>& rewards) {
     const int score = WaveManager::Instance()->endlessTotalScore;
+    GameBackendManager::Ensure().SendLeaderboard(score);
     rewards.push_back({ResourceManager::Instance()->GetByID("EndlessScore"), score});
 }
 

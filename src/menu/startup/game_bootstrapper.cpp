@@ -37,6 +37,7 @@
 #include "progress/modes/boss_rush_keys.h"
 #include "progress/modes/game_end_router.h"
 #include "progress/online/cloud_services_manager.h"
+#include "progress/online/game_backend_manager.h"
 #include "progress/online/remote_config_manager.h"
 #include "progress/tutorial/tutorial_manager.h"
 #include "services/device/local_notifications.h"
@@ -179,7 +180,7 @@ Routine GameBootstrapper::InitializeUI() {
 
     co_await HeroStatUpgradeManager::Ensure().Innit();
     co_await NextFrame();
-    // The game's back end.
+    co_await GameBackendManager::Ensure().Innit();
 
     InitializeScreens();
     co_await NextFrame();

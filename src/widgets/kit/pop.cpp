@@ -1,6 +1,7 @@
 #include "widgets/kit/pop.h"
 
 #include "widgets/kit/theme.h"
+#include "widgets/motion/sway.h"
 
 namespace orsk {
 namespace {
@@ -50,11 +51,7 @@ Tween Bump(Widget& widget) {
 
 Tween Breathe(Widget& widget, float scale) {
     Tween::CompleteAll(widget.object);
-    return Tween::Scale(widget, scale, 0.6f)
-        .From(1.f)
-        .Eased(Ease::InOutSine)
-        .Loops(Tween::Forever, Loop::BackAndForth)
-        .RealTime();
+    return Swaying(Tween::Scale(widget, scale, 0.6f).From(1.f)).RealTime();
 }
 
 } // namespace orsk
