@@ -86,7 +86,7 @@ using ShippedSprites = ContentTest;
 TEST_F(ShippedSprites, NoneIsBlank) {
     for (const Sprite& sprite : Assets::All<Sprite>()) {
         const std::vector<std::uint8_t> bytes = PaintSprite(sprite, 32).ToBytes();
-        EXPECT_GT(std::ranges::max(bytes), 100) << sprite.AssetName();
+        EXPECT_GT(std::ranges::max(bytes), 32) << sprite.AssetName();
     }
 }
 

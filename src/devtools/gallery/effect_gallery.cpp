@@ -39,8 +39,11 @@ class EffectGallery final : public Component {
     }
 
     void Update() override {
-        if (Input::PointerDown() || Input::KeyDown(Key::Right)) {
-            page = page * PerPage < Assets::All<Effect>().Count() ? page + 1 : 0;
+        const bool back = Input::KeyDown(Key::Left);
+        if (back || Input::PointerDown() || Input::KeyDown(Key::Right)) {
+            // The last page, after the effects, has the lines and materials.
+            const int pages = (Assets::All<Effect>().Count() + PerPage - 1) / PerPage + 1;
+            page = (page + (back ? pages - 1 : 1)) % pages;
             ShowPage();
         }
         const float turn = Time::Now() * 5;
