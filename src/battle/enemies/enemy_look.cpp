@@ -49,7 +49,8 @@ void EnemyLook::Update() {
     Show(State::Slowed, slowness > 0);
     Show(State::Hastened, slowness < 0);
     // The pace of its blows never changes.
-    enemy.animator->speed = enemy.IsMoving() ? Max(enemy.movementSpeed / enemy.spawnSpeed, 0) : 1;
+    enemy.animator->speed =
+        enemy.IsMoving() && enemy.spawnSpeed > 0 ? Max(enemy.movementSpeed / enemy.spawnSpeed, 0) : 1;
 }
 
 void EnemyLook::Flinch() const {

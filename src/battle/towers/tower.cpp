@@ -1,5 +1,7 @@
 #include "battle/towers/tower.h"
 
+#include "battle/abilities/ability_manager.h"
+#include "battle/cards/upgrade_cards.h"
 #include "battle/level/input_manager.h"
 #include "battle/towers/placement/node.h"
 #include "battle/towers/tower_attack.h"
@@ -126,7 +128,23 @@ void Tower::ApplyTemporaryUpgrade(const std::vector<StatUpgradeEntry>& statUpgra
     RefreshStats();
 }
 
-void Tower::ApplyInGameUpgradeCardUpgrades() {}
+void Tower::ApplyInGameUpgradeCardUpgrades() {
+    const auto* registry = TowerUpgradeRegistry::Instance();
+    const int taken = registry ? registry->GetTowerLevel(towerID) : 0;
+    const InGameTowerUpgradeRewardSO* card = taken > 0 ? FindUpgradeCardForTower(towerID) : nullptr;
+    for (int step = 0; card && step < Min(taken, Count(card->upgradeEntries)); ++step) {
+        ApplyTemporaryUpgrade(card->upgradeEntries[step].StatUpgrades, CardModifierID(towerID, step));
+    }
+}
+
+const InGameTowerUpgradeRewardSO* Tower::FindUpgradeCardForTower(std::string_view id) {
+    for (const InGameTowerUpgradeRewardSO& card : Assets::All<InGameTowerUpgradeRewardSO>()) {
+        if (card.towerType == id) {
+            return &card;
+        }
+    }
+    return nullptr;
+}
 
 void Tower::UpdateStatsFromStatContainer() {
     if (!currentTowerInstance) {
@@ -160,6 +178,7 @@ void Tower::RefreshStats() {
 }
 
 void Tower::Interact() {
+    AbilityManager::Instance()->ExecuteOnGround(Position());
     rangeVisualizer->ShowRange();
     if (!clickSound.IsPlaying()) {
         clickSound.Play();

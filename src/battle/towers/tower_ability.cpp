@@ -1,5 +1,6 @@
 #include "battle/towers/tower_ability.h"
 
+#include "battle/cards/card_manager.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_attack.h"
 #include "battle/waves/level_modifier.h"
@@ -9,11 +10,11 @@
 namespace orsk {
 
 void TowerAbilitySO::ExecuteAbility(Object& anchor) {
+    // A tower has no finger to aim with, so what needs a place falls on its target.
     if (auto* aimed = dynamic_cast<IExecutableOnGround*>(abilityStrategySO.Get())) {
-        aimed->SetPosition(anchor.Position());
-    }
-    if (auto* aimed = dynamic_cast<IExecutableOnTower*>(abilityStrategySO.Get())) {
-        aimed->SetTargetTower(*anchor.GetInParents<Tower>());
+        const auto* targeting = anchor.Get<TowerTargetingComponent>();
+        const Object& place = targeting && targeting->CurrentTarget ? *targeting->CurrentTarget : anchor;
+        aimed->SetPosition(place.Position());
     }
     abilityStrategySO->ExecuteAbility(anchor);
 }
@@ -24,6 +25,13 @@ void TowerAbilitySO::Fields(Archive& a) {
 }
 
 void TowerAbilityComponent::Started() {
+    if (CardManager* hand = CardManager::Instance()) {
+        hand->OnTowerAbilityCardSelected.Add(*this, &TowerAbilityComponent::FollowRegistry);
+    }
+    FollowRegistry();
+}
+
+void TowerAbilityComponent::FollowRegistry() {
     const auto* registry = TowerUpgradeRegistry::Instance();
     if (registry && registry->IsAbilityUnlocked(Get<Tower>()->towerID)) {
         EnsureUnlocked();

@@ -37,6 +37,8 @@ public:
 
 private:
     void Started() override;
+    /// Unlocks it if a card has done so for this kind of tower.
+    void FollowRegistry();
     Routine AbilityLoop();
     Object& Anchor();
 

@@ -7,7 +7,7 @@
 namespace orsk {
 namespace {
 
-constexpr float StunEffectHeight = 5;
+constexpr float StunEffectHeight = 7;
 
 float* RaisableChance(TowerStatusEffects& effects, StatusEffectType type) {
     switch (type) {

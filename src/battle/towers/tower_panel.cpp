@@ -13,12 +13,24 @@ namespace {
 
 constexpr float OpenSeconds = 3;
 /// In world units: clear of the tallest tower.
-constexpr float PanelLift = 9.5f;
+constexpr float PanelLift = 11;
+/// Clear of its foot, where there is no room above.
+constexpr float PanelDrop = 4;
 /// In canvas units: what the counters along the top edge need.
 constexpr float TopMargin = 130;
+constexpr float StatIconSize = 44;
 
-Label& AddStat(Object& grid, const char* name, const char* icon) {
-    return AddIconValue(grid, name, icon).Align(Anchor::Left).label;
+Label& AddStat(Object& row, const char* name, const char* icon) {
+    IconValue& stat = AddIconValue(row, name, icon, "", TextStyle::Body);
+    stat.icon.Sized(StatIconSize);
+    return stat.label;
+}
+
+/// A beam does not deal the tower's damage, but climbs from one stat to another.
+std::string DamageText(const Tower& tower) {
+    const float first = tower.GetEffectiveStat(StatType::InitDamage, 0);
+    const float last = tower.GetEffectiveStat(StatType::MaxDamage, 0);
+    return first < last ? Format("{0:0.##}-{1:0.##}", first, last) : Format("{0:0.##}", tower.Stats.Damage);
 }
 
 } // namespace
@@ -120,7 +132,7 @@ void TowerUIController::Close() {
 void TowerUIController::UpdateStats(const Tower& tower) {
     nameText->SetText(tower.definition->towerName);
     levelText->SetText(Format("Level {0}", tower.level));
-    damageText->SetText(Format("{0:0.##}", tower.Stats.Damage));
+    damageText->SetText(DamageText(tower));
     rangeText->SetText(Format("{0:0.##}", tower.Stats.Range));
     fireRateText->SetText(Format("{0:0.##}s", tower.Stats.FireRate));
     critText->SetText(Format("{0:0.##%}", tower.Stats.critChance));
@@ -140,7 +152,7 @@ void TowerUIController::LateUpdate() {
     const Vec3 foot = currentTower->Position();
     Vec2 center = Canvas::FromWorld(foot + Vec3::Up * PanelLift) + Vec2{0, half.y};
     if (center.y + half.y > window.y - TopMargin) {
-        center.y = Canvas::FromWorld(foot + Vec3::Down * (PanelLift / 2)).y - half.y;
+        center.y = Canvas::FromWorld(foot + Vec3::Down * PanelDrop).y - half.y;
     }
     const float reach = half.x + Theme::Get().margin;
     center.x = Clamp(center.x, reach, window.x - reach);
@@ -153,11 +165,12 @@ void BuildTowerPanel() {
     canvas.SetPassesTaps(true);
     auto& controller = canvas.object.Add<TowerUIController>();
 
-    Box& panel = AddPanel(canvas, "TowerPanel").Column(theme.smallGap).At(Anchor::Center).Inactive();
+    Box& panel = AddPlate(canvas, "TowerPanel").Column(theme.smallGap).At(Anchor::Center).Inactive();
     controller.panel = panel;
-    controller.nameText = AddLabel(panel, "TowerName", "", TextStyle::Heading);
-    controller.levelText = AddLabel(panel, "TowerLevel", "", TextStyle::Muted);
-    Group& stats = AddGroup(panel, "Stats").Grid({170, theme.iconSize}, theme.smallGap, 2);
+    Group& title = AddRow(panel, "Title");
+    controller.nameText = AddLabel(title, "TowerName", "", TextStyle::Heading);
+    controller.levelText = AddLabel(title, "TowerLevel", "", TextStyle::Muted);
+    Group& stats = AddRow(panel, "Stats");
     controller.damageText = AddStat(stats, "Damage", "stat_damage");
     controller.rangeText = AddStat(stats, "Range", "stat_range");
     controller.fireRateText = AddStat(stats, "FireRate", "stat_fire_rate");

@@ -18,6 +18,11 @@ void BuildGrid(const LevelMap& map, const LevelModifier& layout) {
     auto& grid = NewObject("Grid").Add<GridManager>();
     grid.pathSegmentsParent = layout.PathSegmentsParent;
     grid.pathWidth = map.roads.front().width / 2;
+    for (const MapRoad& road : map.roads) {
+        for (const RoadPoint& point : road.points) {
+            layout.PathSegmentsParent->AddChild("Segment", point.position);
+        }
+    }
 
     grid.obstaclesParent = grid.object.AddChild("Obstacles");
     for (const MapObstacle& obstacle : map.obstacles) {

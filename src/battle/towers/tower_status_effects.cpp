@@ -13,7 +13,7 @@ namespace {
 constexpr float AllButCertain = 0.9f;
 constexpr float DefaultMarkStrength = 0.25f;
 
-constexpr float InnermostRing = 2.5f;
+constexpr float InnermostRing = 2.7f;
 constexpr float RingSpacing = 0.4f;
 constexpr Color ElectricColor = Color::Hex(0x58B8FF);
 constexpr Color BurnColor = Color::Hex(0xFF7A2E);

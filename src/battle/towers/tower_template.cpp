@@ -19,8 +19,9 @@
 namespace orsk {
 namespace {
 
-constexpr Vec3 BodySize{4, 5.5f, 4};
-constexpr float AbilityRingRadius = 2.9f;
+constexpr float ModelScale = 1.1f;
+constexpr Vec3 BodySize{4.4f, 6, 4.4f};
+constexpr float AbilityRingRadius = 3.2f;
 constexpr Color AbilityRingColor = Color::Hex(0xFFD860);
 
 ParticleEffect& AttachIdleEffect(Object& parent, const Effect& effect) {
@@ -47,6 +48,7 @@ Turret& TurretLook::Build(Object& root, const Model& model) const {
     Object& shown = root.AddChild("Model");
     // Its front is towards the camera.
     shown.SetLocalRotation(Quat::Euler(0, 180, 0));
+    shown.SetLocalScale(ModelScale);
     Turret& turret = root.Add<Turret>();
     turret.view = AddModel(shown, model);
     turret.view->Joint("turret").SetLocalRotation(Quat::Euler(0, 35, 0));

@@ -1,5 +1,6 @@
 #include "battle/towers/placement/instantiate_tower.h"
 
+#include "battle/abilities/spell_button.h"
 #include "battle/towers/placement/node.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_template.h"
@@ -61,6 +62,9 @@ void InstantiateTower::EnableTowerPlacementFromReward(const std::string& towerTy
     pendingRewardTowerType = towerType;
     SetPlacing(true);
     OnCreateTowerCardSelected();
+    if (SpellButtonControler* spell = SpellButtonControler::Instance()) {
+        spell->ManuelCancelSpellCast();
+    }
     // By then the hand has put itself away, so the cancellation is the last word.
     AfterReal(0, [this] {
         if (placing && !(HasFreeNode() && CanBuildPending())) {
