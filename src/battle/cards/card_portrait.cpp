@@ -97,7 +97,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     kind.SetFill(Theme::Get().Of(look.tone)).label.SetText(look.kind);
     title.SetText(look.title);
     backdrop.SetSprite(look.backdrop ? look.backdrop : &Sprite::Named("backdrop_card"));
-    picture.SetSprite(look.picture).Sized(isTower ? 330 : 260);
+    picture.SetSprite(look.picture).Sized(isTower || type == CardType::HeroStatUpgrade ? 330 : 260);
     upgradeIconImage.SetActive(upgrade != nullptr);
     rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + card.Description());
 
@@ -133,7 +133,8 @@ void CardPortrait::ShowTowerStats(const TowerDefinitionSO& tower) const {
         AddIcon(pair, "Icon", icon, 46);
         AddLabel(pair, "Value", Format(pattern, StatOf(tower, stat, fallback)), TextStyle::Ink);
     };
-    add("stat_damage", "{0:0}", StatType::Damage, tower.baseStats.Damage);
+    // A beam has a first damage in place of a steady one.
+    add("stat_damage", "{0:0}", StatType::InitDamage, StatOf(tower, StatType::Damage, tower.baseStats.Damage));
     add("stat_fire_rate", "{0:0.##}s", StatType::FireRate, tower.baseStats.FireRate);
     add("stat_range", "{0:0}", StatType::Range, tower.baseStats.Range);
 }
