@@ -16,13 +16,17 @@
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
+#include "menu/adverts/house_advert_screen.h"
 #include "menu/castle/castle_upgrade_manager.h"
 #include "menu/chests/chest_data.h"
 #include "menu/converter/convertable_database.h"
 #include "menu/daily/daily_rewards_panel.h"
 #include "menu/home/main_menu_assets.h"
 #include "menu/level_up/level_up_manager.h"
+#include "menu/offers/offer_definition.h"
 #include "menu/offline/offline_gold.h"
+#include "menu/quests/quest_chain.h"
+#include "menu/shop/shop_catalog.h"
 #include "menu/stars/star_reward_track.h"
 #include "menu/summons/summon_pool.h"
 #include "progress/campaign/level_database.h"
@@ -67,6 +71,10 @@ AssetTypes GameAssetTypes() {
     RegisterLevelUpAssets(types);
     RegisterCastleUpgradeAssets(types);
     RegisterConverterAssets(types);
+    RegisterShopAssets(types);
+    RegisterOfferAssets(types);
+    RegisterAdvertAssets(types);
+    RegisterQuestChainAssets(types);
     return types;
 }
 

@@ -1,11 +1,12 @@
 #include "battle/cards/reroll.h"
 
 #include "battle/cards/card_manager.h"
+#include "battle/cards/reroll_offer.h"
 #include "core/resources/resource_manager.h"
-#include "engine/audio/audio.h"
 #include "engine/data/archive.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/online/remote_config_manager.h"
+#include "progress/shop/shop_products.h"
 #include "widgets/kit.h"
 
 namespace orsk {
@@ -16,13 +17,14 @@ constexpr const char* CannotPayEvent = "CORE:GAMEPLAY:REROLL:INSUFFICENTRESOURCE
 
 void RerollConfig::Fields(Archive& a) {
     a.Require("rerollCostResource", rerollCostResource)("defaultRerollCost", defaultRerollCost);
-    a("defaultMaxRerollsPerSession", defaultMaxRerollsPerSession);
+    a("defaultMaxRerollsPerSession", defaultMaxRerollsPerSession)("offerProductID", offerProductID);
 }
 
 void RerollConfig::Loaded() { defaultMaxRerollsPerSession = Max(defaultMaxRerollsPerSession, 0); }
 
 void RerollConfig::Check(Problems& problems) const {
     problems.Require(rerollCostResource && defaultRerollCost > 0, "a reroll must cost something, or it cannot be paid");
+    problems.Require(FindProduct(offerProductID) != nullptr, "the shop has no product '{0}'", offerProductID);
 }
 
 RerollManager::RerollManager(const RerollConfig& defaults)
@@ -97,10 +99,19 @@ void RerollButtonUI::HandleClick() {
     switch (RerollManager::Instance()->GetRerollFailureReason()) {
     case RerollFailureReason::Success: CardManager::Instance()->RequestReroll(); break;
     case RerollFailureReason::LimitReached: Log::Warning("[RerollButtonUI] Reroll limit reached!"); break;
-    case RerollFailureReason::InsufficientResources:
-        Audio::Play("Denied");
-        Bump(*walletText->Parent());
-        break;
+    case RerollFailureReason::InsufficientResources: ShowOfferPanel(); break;
+    }
+}
+
+void RerollButtonUI::ShowOfferPanel() {
+    CloseOfferPanel();
+    activeOfferPanel = AddRerollOffer(object.Root(), RerollManager::Instance()->GetOfferProductID());
+    activeOfferPanel->ShowOffer([this] { CloseOfferPanel(); });
+}
+
+void RerollButtonUI::CloseOfferPanel() const {
+    if (activeOfferPanel) {
+        activeOfferPanel->object.Destroy();
     }
 }
 

@@ -7,6 +7,7 @@ namespace orsk {
 
 class Label;
 class PriceButton;
+class RerollOfferPanel;
 class ResourceTypeSO;
 
 /// The price of a reroll, until remote values say otherwise: the asset "Reroll".
@@ -15,6 +16,8 @@ public:
     Ref<const ResourceTypeSO> rerollCostResource;
     int defaultRerollCost = 100;
     int defaultMaxRerollsPerSession = 3;
+    /// The shop's product that is offered to a player who cannot pay.
+    std::string offerProductID = "diamonds_100";
 
     void Fields(Archive& a) override;
     void Loaded() override;
@@ -40,6 +43,7 @@ public:
     int GetRemainingRerolls() const { return Max(maxRerollsPerSession - currentRerollCount, 0); }
     int GetCurrentRerollCost() const { return currentRerollCost; }
     int GetMaxRerollsPerSession() const { return maxRerollsPerSession; }
+    const std::string& GetOfferProductID() const { return config->offerProductID; }
     const ResourceTypeSO* GetRerollCostResource() const { return config->rerollCostResource; }
 
 private:
@@ -53,7 +57,7 @@ private:
     int maxRerollsPerSession;
 };
 
-/// The button under the hand. It stays pressable for a player who cannot pay, who is then told so.
+/// The button under the hand. It stays pressable for a player who cannot pay, who is then made an offer.
 class RerollButtonUI final : public Component {
 public:
     Ref<PriceButton> rerollButton;
@@ -66,7 +70,12 @@ public:
 private:
     void Created() override;
     void Enabled() override { RefreshUI(); }
+    void Disabled() override { CloseOfferPanel(); }
     void HandleClick();
+    void ShowOfferPanel();
+    void CloseOfferPanel() const;
+
+    Ref<RerollOfferPanel> activeOfferPanel;
 };
 
 /// Hidden until the hand shows it.

@@ -12,8 +12,11 @@
 #include "menu/home/home_stage.h"
 #include "menu/level_up/level_up_manager.h"
 #include "menu/modes/mode_panel.h"
+#include "menu/offers/offer_entries.h"
 #include "menu/offline/offline_gold.h"
+#include "menu/quests/quest_panel.h"
 #include "menu/settings/settings.h"
+#include "menu/shop/shop_screen.h"
 #include "menu/stars/star_reward_track.h"
 #include "menu/startup/game_bootstrapper.h"
 #include "menu/startup/store_prompts.h"
@@ -65,6 +68,9 @@ void BuildMainMenu() {
     BuildLevelUp(home);
 
     // The shop and the quests.
+    BuildShop(home);
+    BuildOffers(home);
+    BuildQuests(home);
 
     // Online.
 

@@ -21,7 +21,11 @@
 #include "menu/home/resource_bar.h"
 #include "menu/level_up/level_up_manager.h"
 #include "menu/offline/offline_gold.h"
+#include "menu/quests/quest_chain.h"
+#include "menu/quests/quest_panel.h"
 #include "menu/settings/settings.h"
+#include "menu/shop/shop_manager.h"
+#include "menu/shop/timed_shops.h"
 #include "menu/stars/star_reward_track.h"
 #include "menu/startup/loading_screen.h"
 #include "menu/startup/popup_flow.h"
@@ -39,6 +43,8 @@
 #include "progress/online/cloud_services_manager.h"
 #include "progress/online/game_backend_manager.h"
 #include "progress/online/remote_config_manager.h"
+#include "progress/quests/quest_manager.h"
+#include "progress/shop/player_segment.h"
 #include "progress/tutorial/tutorial_manager.h"
 #include "services/device/local_notifications.h"
 #include "services/services.h"
@@ -56,6 +62,22 @@ template <class T> T& The() {
         Fatal("The main menu lacks a component in {0}", __PRETTY_FUNCTION__);
     }
     return *found;
+}
+
+/// Quests renew only at a run's first start-up. A player who has finished the tutorial since is dealt the first ones.
+void InitializeQuests(bool firstRun) {
+    QuestManager& quests = *QuestManager::Instance();
+    const bool undealt = PlayerSave().tutorialMetaCompleted && PlayerSave().dailyQuests.activeQuests.empty();
+    if (undealt) {
+        quests.ForceReinitialize();
+    }
+    if (firstRun || undealt) {
+        The<QuestPanelView>().Innit();
+        The<QuestChainManager>().Innit();
+    } else {
+        The<QuestPanelView>().RefreshAfterSaveLoad();
+    }
+    quests.UpdateQuestNotifications();
 }
 
 void RequestNotificationPermissionOnLaunch() {
@@ -100,7 +122,7 @@ Routine GameBootstrapper::StartUp() {
 
     The<LevelUpManager>().Innit();
 
-    // The player's segment.
+    PlayerSegmentSystem::Ensure().Innit();
 
     co_await NextFrame();
 
@@ -155,7 +177,7 @@ Routine GameBootstrapper::InitializeFeatureModules() {
     Progress(0.5f, "Initializing Feature Modules...");
     The<ChestManager>().CheckChestData();
 
-    // The shop.
+    co_await The<ShopManager>().Innit();
 
     Progress(0.55f, "Loading shop...");
     co_await NextFrame();
@@ -170,7 +192,8 @@ Routine GameBootstrapper::InitializeUI() {
 
     co_await MetaEnergyManager::Ensure().Innit();
     Progress(0.8f, "Handling energy");
-    // The energy shop, then the gold shop.
+    co_await The<EnergyShopController>().Innit();
+    co_await The<GoldShopController>().Innit();
 
     co_await The<ResourceUI>().Innit();
     Progress(0.9f, "Handling resource UI");
@@ -206,9 +229,10 @@ void GameBootstrapper::InitializeScreens() const {
 
 void GameBootstrapper::AnnounceSave() const {
     MetaSaveManager& saves = *MetaSaveManager::Instance();
+    const bool firstRun = !saves.gameInitialized;
     saves.InvokeSaveLoad();
     saves.gameInitialized = true;
-    // The quest panel and the quest chain.
+    InitializeQuests(firstRun);
 }
 
 void GameBootstrapper::RouteToTutorial() const {

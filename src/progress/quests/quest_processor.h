@@ -29,6 +29,9 @@ public:
 /// All that the daily and the weekly set have in common.
 class BaseQuestProcessor : public IQuestProcessor {
 public:
+    static constexpr int FIXED_QUEST_COUNT = 5;
+    static constexpr int RANDOM_QUEST_COUNT = 0;
+
     void Init() override;
     void RefreshQuests() override;
     void AddProgress(QuestType type, int amount) override;
@@ -43,9 +46,6 @@ public:
     void Forget();
 
 protected:
-    static constexpr int FIXED_QUEST_COUNT = 5;
-    static constexpr int RANDOM_QUEST_COUNT = 0;
-
     /// What tells the sets apart.
     struct Rules {
         QuestScope scope;
