@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/time/clock.h"
 #include "engine/ui/graphics.h"
+#include "progress/online/game_backend_manager.h"
 
 namespace orsk::dev {
 
@@ -39,6 +40,7 @@ void OfflineProgress::SaveLastLoginTime() { OfflineSaveManager::SaveData({Clock:
 
 void OfflineProgress::GemEarnViaTime() const {
     DiamondManager::Instance()->EarnDiamond(TruncateToInt(away.TotalSeconds()));
+    GameBackendManager::Ensure().SendLeaderboard(DiamondManager::Instance()->GetDiamondCount());
 }
 
 } // namespace orsk::dev

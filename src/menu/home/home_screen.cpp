@@ -7,6 +7,7 @@
 #include "menu/startup/popup_flow.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+#include "widgets/motion/shine.h"
 
 namespace orsk {
 namespace {
@@ -79,6 +80,7 @@ void AddPlayRow(Canvas& canvas, HomeScreen& home) {
     home.play->label.FontSize(88);
     home.play->icon.Sized(112);
     Breathe(*home.play, 1.03f);
+    AddShine(*home.play, 5);
 }
 
 } // namespace

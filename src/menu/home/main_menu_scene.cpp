@@ -4,13 +4,16 @@
 #include "core/save/meta_save_manager.h"
 #include "menu/campaign/campaign_map.h"
 #include "menu/castle/castle_screen.h"
+#include "menu/chat/chat_window.h"
 #include "menu/chests/chest_manager.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/converter/converter_screen.h"
 #include "menu/daily/daily_rewards_panel.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/home_stage.h"
+#include "menu/leaderboard/leaderboard_window.h"
 #include "menu/level_up/level_up_manager.h"
+#include "menu/mail/mail_screens.h"
 #include "menu/modes/mode_panel.h"
 #include "menu/offers/offer_entries.h"
 #include "menu/offline/offline_gold.h"
@@ -73,6 +76,9 @@ void BuildMainMenu() {
     BuildQuests(home);
 
     // Online.
+    BuildMail(home);
+    BuildLeaderboard(home);
+    BuildChat(home);
 
     // The tutorial.
     BuildMenuTutorial(home);

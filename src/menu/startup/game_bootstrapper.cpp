@@ -20,6 +20,9 @@
 #include "menu/home/player_level_bar.h"
 #include "menu/home/resource_bar.h"
 #include "menu/level_up/level_up_manager.h"
+#include "menu/mail/mail_controller.h"
+#include "menu/mail/mail_screens.h"
+#include "menu/mail/mail_service.h"
 #include "menu/offline/offline_gold.h"
 #include "menu/quests/quest_chain.h"
 #include "menu/quests/quest_panel.h"
@@ -131,7 +134,11 @@ Routine GameBootstrapper::StartUp() {
     if (!(DebugMode && App().developer)) {
         RouteToTutorial();
     }
-    // The mailbox, when the cloud link is ready.
+    if (CloudServicesManager::IsReady()) {
+        MailService::Ensure().Initialize();
+        MailController::Ensure().Initialize();
+        The<MailPanelView>().Initialize();
+    }
 
     co_await Seconds(1);
 

@@ -1,6 +1,8 @@
 #include "menu/startup/loading_screen.h"
 
 #include "widgets/kit.h"
+#include "widgets/motion/idle_motion.h"
+#include "widgets/motion/shine.h"
 
 namespace orsk {
 namespace {
@@ -9,10 +11,13 @@ void AddNight(Object& parent) {
     constexpr int StarCount = 40;
     Box& sky = AddBox(parent, "Sky", {.top = Theme::Get().backdrop, .bottom = Theme::Get().Of(Tone::Neutral)}).Bleed();
     AddImage(sky, "Aurora", "aurora").SetFit(SpriteFit::Stretch).Between({0, 0.42f}, {1, 1});
+    auto& twinkling = sky.object.Add<FireflyAnimator>();
+    twinkling.moveRadius = 8;
+    twinkling.fadeDuration = 0.7f;
     for (int i = 1; i <= StarCount; ++i) {
         // Steps of irrational length spread the stars evenly, yet in no pattern.
         const Vec2 place{Repeat(float(i) * 0.7549f, 1), 0.5f + 0.48f * Repeat(float(i * i) * 0.5698f, 1)};
-        AddIcon(sky, "Star", "twinkle", float(12 + i % 4 * 7)).CenteredAt(place).SetAlpha(0.7f);
+        twinkling.fireflies.emplace_back(AddIcon(sky, "Star", "twinkle", float(12 + i % 4 * 7)).CenteredAt(place));
     }
     AddImage(sky, "Ridges", "night_ridges").SetFit(SpriteFit::Stretch).Between({0, 0}, {1, 0.52f}, -4);
 }
@@ -20,7 +25,7 @@ void AddNight(Object& parent) {
 void AddLogo(Object& parent) {
     const Theme& theme = Theme::Get();
     Group& logo = AddColumn(parent, "Logo").Gap(0).CenteredAt(Anchor::Center, {0, 130});
-    AddIcon(logo, "Emblem", "logo", 400);
+    AddShine(AddIcon(logo, "Emblem", "logo", 400));
     AddLabel(logo, "Name", "ORSKALDIA", TextStyle::Heading).FontSize(150);
     AddLabel(logo, "Motto", "HOLD THE HALL", TextStyle::Strong).Colored(theme.parchment);
 }

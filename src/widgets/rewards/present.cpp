@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+#include "widgets/motion/idle_motion.h"
 
 namespace orsk {
 namespace {
@@ -76,7 +77,7 @@ PresentView& AddPresentView(Object& canvas) {
 
 Image& AddTurningRays(Object& parent, float size, Color color) {
     Image& rays = AddImage(parent, "Rays", "rays").Sized(size).CenteredAt(Anchor::Center).Colored(color);
-    Tween::Turn(rays, {0, 0, 360}, 30).Eased(Ease::Linear).Loops(Tween::Forever).RealTime();
+    rays.object.Add<RotateImage>().rotationDuration = 30;
     return rays;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+
+namespace orsk {
+
+struct ChatMessage {
+    std::string senderId;
+    std::string senderName;
+    std::string message;
+    /// Milliseconds since 1970, UTC.
+    std::int64_t timestamp = 0;
+};
+
+/// The one chat room that all players share.
+class ChatManager final : public Survivor<ChatManager> {
+public:
+    Event<const ChatMessage&> OnMessageReceived;
+
+    /// Listens afresh: the 20 latest messages arrive first. Does nothing until the cloud link is ready.
+    void Initialize();
+    /// A message that cannot be sent is dropped.
+    void SendMessage(const std::string& messageText);
+
+private:
+    void Update() override;
+    void ListenToMessages();
+
+    bool initialized = false;
+};
+
+} // namespace orsk

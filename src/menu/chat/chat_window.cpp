@@ -1,0 +1,81 @@
+#include "menu/chat/chat_window.h"
+
+#include "core/save/meta_save_manager.h"
+#include "engine/text/strings.h"
+#include "menu/chat/chat_manager.h"
+#include "menu/home/home_screen.h"
+#include "widgets/kit.h"
+#include "widgets/kit/halo.h"
+#include "widgets/kit/paint.h"
+
+namespace orsk {
+namespace {
+
+constexpr float AvatarSize = 76;
+constexpr float WidestLine = 900;
+
+/// The same for one sender on every device.
+Color ColorOf(std::string_view senderId) {
+    constexpr std::array Tones{Tone::Confirm, Tone::Action, Tone::Premium, Tone::Danger, Tone::Magic};
+    std::size_t sum = 0;
+    for (const unsigned char letter : senderId) {
+        sum += letter;
+    }
+    return Theme::Get().Of(Tones[sum % Tones.size()]);
+}
+
+} // namespace
+
+void ChatUI::Created() {
+    ChatManager& chat = ChatManager::Ensure();
+    chat.OnMessageReceived.Add(*this, &ChatUI::Append);
+    chat.Initialize();
+}
+
+void ChatUI::Send() const {
+    if (const std::string text(Trim(messageInputField->Text())); !text.empty()) {
+        ChatManager::Instance()->SendMessage(text);
+        messageInputField->SetText("");
+        messageInputField->Focus();
+    }
+}
+
+void ChatUI::Append(const ChatMessage& message) const {
+    const Theme& theme = Theme::Get();
+    const bool isMine = message.senderId == PlayerSave().cloudUserId;
+    Group& row = AddRow(messageList->content, "ChatLine").Align(isMine ? Anchor::TopRight : Anchor::TopLeft);
+
+    const Color paper = isMine ? theme.parchment : Lit(theme.panel, 0.14f);
+    Box& bubble = AddBox(row, "Bubble", {.top = paper, .bottom = InShade(paper, 0.1f), .radius = theme.radius});
+    bubble.Padding({theme.padding, theme.gap * 0.7f}).AtLeast(0, AvatarSize);
+    AddLabel(bubble, "Said", message.senderName + ": " + message.message, isMine ? TextStyle::Ink : TextStyle::Body)
+        .Literal()
+        .FontSize(36)
+        .Wrapping()
+        .AlignLeft()
+        .AtMost(WidestLine);
+
+    Box& avatar = AddBox(row, "Avatar", RimmedPaint(ColorOf(message.senderId), AvatarSize)).Sized(AvatarSize);
+    AddIcon(avatar, "Face", "helmet", AvatarSize * 0.72f);
+    avatar.object.SetSiblingIndex(isMine ? 1 : 0);
+    ScrollToLatest();
+}
+
+void ChatUI::ScrollToLatest() const {
+    messageList->SetScrolled(messageList->Range());
+    messageList->StopMoving();
+}
+
+void BuildChat(const HomeScreen& home) {
+    Dialog& dialog = AddDialog(*home.dialogs, "ChatPanel", "Mead Hall", 1320, 940);
+    auto& chat = dialog.object.Add<ChatUI>();
+    chat.messageList = AddScrollList(dialog.body, "Lines", "The hall is quiet. Say hello!");
+
+    dialog.footer.Gap(Theme::Get().gap);
+    chat.messageInputField = AddTextField(dialog.footer, "ChatInput", "Tap and type").Flex();
+    chat.messageInputField->OnSubmit.Add(chat, &ChatUI::Send);
+    AddButton(dialog.footer, "Send", "Send", Tone::Confirm).WithIcon("send").Does(chat, &ChatUI::Send);
+    home.chat->Shows(dialog);
+}
+
+} // namespace orsk
