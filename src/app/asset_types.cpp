@@ -8,6 +8,7 @@
 #include "battle/heroes/hero_templates.h"
 #include "battle/hud/hud.h"
 #include "battle/level/level_definition.h"
+#include "battle/perks/perks.h"
 #include "battle/towers/tower_scene.h"
 #include "battle/waves/wave_data.h"
 #include "core/core_assets.h"
@@ -58,6 +59,7 @@ AssetTypes GameAssetTypes() {
     RegisterCastleAssets(types);
     RegisterAbilityAssets(types);
     RegisterHeroUnitAssets(types);
+    RegisterPerkAssets(types);
     RegisterLevelAssets(types);
     RegisterHudAssets(types);
     RegisterTowerAssets(types);

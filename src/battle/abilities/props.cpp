@@ -33,26 +33,6 @@ class ShrinkAway final : public Component {
     }
 };
 
-/// A prop with a sphere that touches enemies.
-class TriggerTemplate : public PropTemplate {
-public:
-    float radius = 1;
-
-    void Fields(Archive& a) override {
-        PropTemplate::Fields(a);
-        a("radius", radius);
-    }
-
-protected:
-    SphereCollider& AddTrigger(Object& root, Layer layer = Layer::Area) const {
-        AddLook(root);
-        root.layer = layer;
-        auto& sphere = root.Add<SphereCollider>(radius, Vec3::Up * height);
-        sphere.Touch(Layer::Enemy);
-        return sphere;
-    }
-};
-
 class SlowZoneTemplate final : public TriggerTemplate {
     void Build(Object& root) const override { root.Add<SlowZoneArea>(AddTrigger(root)); }
 };
@@ -61,28 +41,6 @@ class SpellZoneTemplate final : public TriggerTemplate {
     void Build(Object& root) const override {
         AddTrigger(root);
         root.Add<EnemyDamageArea>();
-    }
-};
-
-/// One patch of a trail.
-class FieldZoneTemplate final : public TriggerTemplate {
-    float damageAmount = 20;
-    float tickInterval = 0.5f;
-
-    void Build(Object& root) const override {
-        auto& field = root.Add<ElectricFieldZone>(AddTrigger(root));
-        field.duration = lifetime;
-        field.damageAmount = damageAmount;
-        field.tickInterval = tickInterval;
-    }
-
-    void Fields(Archive& a) override {
-        TriggerTemplate::Fields(a);
-        a("damageAmount", damageAmount)("tickInterval", tickInterval);
-    }
-
-    void Check(Problems& problems) const override {
-        problems.Require(lifetime > 0 && tickInterval > 0, "needs a lifetime and a tickInterval");
     }
 };
 
@@ -214,6 +172,35 @@ Object& PropTemplate::AddLook(Object& root) const {
     }
     Sound(sound).PlayAt(root.Position());
     return look;
+}
+
+void TriggerTemplate::Fields(Archive& a) {
+    PropTemplate::Fields(a);
+    a("radius", radius);
+}
+
+SphereCollider& TriggerTemplate::AddTrigger(Object& root, Layer layer) const {
+    AddLook(root);
+    root.layer = layer;
+    auto& sphere = root.Add<SphereCollider>(radius, Vec3::Up * height);
+    sphere.Touch(Layer::Enemy);
+    return sphere;
+}
+
+void FieldZoneTemplate::Build(Object& root) const {
+    auto& field = root.Add<ElectricFieldZone>(AddTrigger(root));
+    field.duration = lifetime;
+    field.damageAmount = damageAmount;
+    field.tickInterval = tickInterval;
+}
+
+void FieldZoneTemplate::Fields(Archive& a) {
+    TriggerTemplate::Fields(a);
+    a("damageAmount", damageAmount)("tickInterval", tickInterval);
+}
+
+void FieldZoneTemplate::Check(Problems& problems) const {
+    problems.Require(lifetime > 0 && tickInterval > 0, "needs a lifetime and a tickInterval");
 }
 
 void RegisterPropAssets(AssetTypes& types) {

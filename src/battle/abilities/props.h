@@ -12,6 +12,7 @@ class AssetTypes;
 class Effect;
 class Model;
 class SoundData;
+class SphereCollider;
 
 /// A model, effects and a sound that appear together. One with a lifetime shrinks away at its end.
 class PropTemplate : public Template {
@@ -41,6 +42,28 @@ public:
 protected:
     /// Returns the child that holds all that is seen.
     Object& AddLook(Object& root) const;
+};
+
+/// A prop with a sphere that touches enemies.
+class TriggerTemplate : public PropTemplate {
+public:
+    float radius = 1;
+
+    void Fields(Archive& a) override;
+
+protected:
+    SphereCollider& AddTrigger(Object& root, Layer layer = Layer::Area) const;
+};
+
+/// One patch of a trail.
+class FieldZoneTemplate final : public TriggerTemplate {
+public:
+    float damageAmount = 20;
+    float tickInterval = 0.5f;
+
+    void Build(Object& root) const override;
+    void Fields(Archive& a) override;
+    void Check(Problems& problems) const override;
 };
 
 void RegisterPropAssets(AssetTypes& types);

@@ -69,6 +69,7 @@ void EnemyMotor::TakeDamage(float damageAmount, DamageType damageType, StatusEff
     const bool killed = !HasAlive();
     if (killed) {
         OnDeath();
+        OnAnyDeath(*this);
         Death();
     }
     OnTakeDamage(taken, damageType, type, isCrit);

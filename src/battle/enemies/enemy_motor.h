@@ -60,6 +60,9 @@ public:
     bool isStunned = false;
     Ref<BaseHero> currentHero;
 
+    /// Follows the `OnDeath` of a kill, for those who listen to every enemy in all its lives.
+    static inline StaticEvent<EnemyMotor&> OnAnyDeath;
+
     // Returning to the pool drops every listener of these.
     /// Within the killing hit, while the enemy is still in place and has its status effects.
     Event<> OnDeath;

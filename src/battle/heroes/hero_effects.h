@@ -45,7 +45,9 @@ class ComboSystem final : public Component {
 public:
     explicit ComboSystem(BaseHero& hero);
 
-    int comboThreshold = 4;
+    static constexpr int UsualThreshold = 4;
+
+    int comboThreshold = UsualThreshold;
     int currentCount = 0;
 
     Event<int> OnComboStep;

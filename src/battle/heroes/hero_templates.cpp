@@ -10,6 +10,9 @@
 #include "battle/heroes/hero_ui.h"
 #include "battle/heroes/hero_upgrades.h"
 #include "battle/hud/hero_hud_references.h"
+#include "battle/perks/perk.h"
+#include "battle/perks/perks.h"
+#include "battle/perks/proximity_sensors.h"
 #include "core/definitions/ability_strategy.h"
 #include "core/definitions/hero_definition.h"
 #include "engine/audio/sound_data.h"
@@ -25,6 +28,8 @@
 #include "engine/scene/template.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+
+#include <algorithm>
 
 namespace orsk {
 namespace {
@@ -48,6 +53,8 @@ public:
     Ref<const Template> fireTrailPrefab;
     /// The seconds between the fields of a trail.
     float trailInterval = 10;
+    /// How close a tower or another hero has to be for its perks.
+    float proximityRadius = 7;
 
     void Build(Object& root) const override {
         root.layer = Layer::Hero;
@@ -77,7 +84,7 @@ public:
         a("attackSound", attackSound)("attackEffect", attackEffect)("AbilityVFX", AbilityVFX);
         a.Require("footstepVFX", footstepVFX).Require("selectionVFXPrefab", selectionVFXPrefab);
         a.Require("electricFieldZonePrefab", electricFieldZonePrefab).Require("fireTrailPrefab", fireTrailPrefab);
-        a("trailInterval", trailInterval);
+        a("trailInterval", trailInterval)("proximityRadius", proximityRadius);
     }
 
     void Check(Problems& problems) const override {
@@ -123,6 +130,8 @@ private:
         root.Add<ElectricTrailSpawner>(*electricFieldZonePrefab, trailInterval);
         root.Add<FireTrailSpawner>(*fireTrailPrefab, trailInterval);
         hero.abilityComponent = root.Add<AbilityComponent>(hero);
+        root.Add<HeroPassiveBootstrapper>(*hero.abilityComponent);
+        AddProximitySensors(root, proximityRadius);
     }
 };
 
@@ -170,6 +179,11 @@ private:
     }
 };
 
+bool IsWorthAwakening(const PassiveAbilitySO* listed, bool isRanged) {
+    const auto* perk = dynamic_cast<const Perk*>(listed);
+    return perk && (perk->Serves() == PerkServes::AnyHero || (perk->Serves() == PerkServes::RangedHeroes && isRanged));
+}
+
 void CheckHeroes(Problems& problems) {
     for (const HeroInnitSO& hero : Assets::All<HeroInnitSO>()) {
         const auto* unit = dynamic_cast<const HeroUnitTemplate*>(hero.HeroPrefab.Get());
@@ -179,6 +193,13 @@ void CheckHeroes(Problems& problems) {
         problems.Require(!unit || unit->projectilePrefab ||
                              unit->hitCollisionRadius >= hero.heroVitalDataSO->AttackDistance,
                          "the blow of {0} falls short of its attack distance", hero.HeroID);
+        const auto& perks = hero.passiveAbilities;
+        for (int i = 0; unit && i < Count(perks); ++i) {
+            problems.Require(IsWorthAwakening(perks[i], unit->projectilePrefab), "perk {0} does nothing for {1}", i + 1,
+                             hero.HeroID);
+            problems.Require(std::find(perks.begin(), perks.begin() + i, perks[i]) == perks.begin() + i,
+                             "perk {0} of {1} is listed twice", i + 1, hero.HeroID);
+        }
     }
 }
 

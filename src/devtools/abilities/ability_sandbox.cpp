@@ -19,6 +19,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/save/meta_save_manager.h"
 #include "devtools/abilities/ability_execution.h"
+#include "devtools/perks/perk_commands.h"
 #include "engine/dev_commands.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/input/input.h"
@@ -48,6 +49,7 @@ class AbilitySandbox final : public Component {
 
         OfferHeroes();
         OfferAbilities();
+        OfferPerkCommands(*this);
         DevCommands::Add(*this, "Sandbox/Horde", BringHorde);
         DevCommands::Add(*this, "Sandbox/Knock Out", [] { Hero().TakeDamage(1e6f, DamageType::Regular); });
         DevCommands::Add(*this, "Sandbox/Meteor", DropMeteor);
@@ -81,7 +83,8 @@ class AbilitySandbox final : public Component {
             DevCommands::Add(*this, "Sandbox/Spell/" + spell->ID(),
                              [spell] { SpellButtonControler::Instance()->Equip(*spell, 1); });
         }
-        for (const char* name : {"Aftershock", "WarCry", "SpiritRing", "SecondWind", "Berserk", "ShieldWall"}) {
+        for (const char* name :
+             {"Aftershock", "WarCry", "SpiritRing", "SecondWind", "Berserk", "ShieldWall", "SiegeAmplifier"}) {
             DevCommands::Add(*this, Format("Sandbox/Ability/{0}", name), [name] {
                 auto& ability = Assets::Get<AbilityStrategySO>(name);
                 Hero().Get<HeroActiveAbilityComponent>()->SetActiveAbility(ability, ShortCooldown);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "battle/perks/perk.h"
+#include "core/stats/status_effect_type.h"
+#include "core/stats/tower_stats.h"
+
+// Perks that act on the towers and heroes near the hero.
+
+namespace orsk {
+
+/// Raises a status chance of each tower for as long as the hero is near it.
+class TowerChancePerk : public Perk {
+public:
+    float chanceBuff = 0.2f;
+
+    /// To a tower these two chances only choose the look of its shots, and the ring at its foot.
+    PerkServes Serves() const final { return PerkServes::Nobody; }
+    std::string GetDescription() const final;
+    void Fields(Archive& a) final;
+
+protected:
+    /// `field` is what content calls the raise.
+    TowerChancePerk(StatusEffectType raised, const char* field) : type(raised), key(field) {}
+
+private:
+    void Begin() final;
+
+    StatusEffectType type;
+    const char* key;
+};
+
+class BurnProximityPassiveSO final : public TowerChancePerk {
+public:
+    BurnProximityPassiveSO() : TowerChancePerk(StatusEffectType::Burn, "burnAmountBuff") {}
+};
+
+class ElectricProximityBuffPassiveSO final : public TowerChancePerk {
+public:
+    ElectricProximityBuffPassiveSO() : TowerChancePerk(StatusEffectType::Electric, "electricChanceBuff") {}
+};
+
+class WeakStatusBuffPassiveSO final : public DormantPerk {};
+
+/// The hero hits harder while any tower is near.
+class TowerDamageBuffPassive final : public Perk {
+public:
+    float damageBoostPercent = 0.2f;
+    Ref<FeedBackSO> feedbackOnBuff;
+
+    std::string GetDescription() const override;
+    void Fields(Archive& a) override;
+
+private:
+    void Begin() override;
+    void Refresh();
+
+    Ref<TimedBuff> buff;
+};
+
+/// Gives the hero life steal.
+class StormboundUnionPassive final : public Perk {
+public:
+    TowerType interestedTowerType = TowerType::Electric;
+    /// Played when the hero regains health.
+    Ref<FeedBackSO> feedbackOnHeal;
+
+    bool IsNearInterestedTower() const;
+    std::string GetDescription() const override;
+    void Fields(Archive& a) override;
+
+private:
+    void Begin() override;
+};
+
+/// Raises the defence of the other heroes near the hero.
+class AuraDefenseBuffPassive final : public Perk {
+public:
+    float defenseBonus = 0.1f;
+    Ref<FeedBackSO> vfxOnSource;
+    Ref<FeedBackSO> vfxOnReceiver;
+
+    /// A level has one hero.
+    PerkServes Serves() const override { return PerkServes::Nobody; }
+    std::string GetDescription() const override;
+    void Fields(Archive& a) override;
+
+private:
+    void Begin() override;
+    void Protect(BaseHero& other) const;
+};
+
+} // namespace orsk
