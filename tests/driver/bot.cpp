@@ -1,7 +1,10 @@
 #include "driver/bot.h"
 
+#include "battle/abilities/spells.h"
 #include "battle/level/level_definition.h"
+#include "core/save/meta_save_manager.h"
 #include "engine/application.h"
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -12,17 +15,36 @@ namespace {
 
 constexpr float SecondsBetweenLooks = 0.4f;
 constexpr float LongestStartUpSeconds = 10;
-constexpr float LongestLevelSeconds = 3600;
+constexpr float LongestLevelSeconds = 7200;
 constexpr float TypicalTowerRange = 11;
 constexpr float TypicalSpellRadius = 6;
 constexpr float HeroReach = 7;
 constexpr int CrowdWorthASpell = 3;
 constexpr int MostTutorialAttempts = 5;
 
-/// One look at a level, and what the bot does about it.
+/// How often a casual player takes the best card and pad, and how often a look leads to a move in the fight.
+constexpr float CasualJudgement = 0.5f;
+constexpr float CasualAttention = 0.12f;
+
+/// What the bot keeps in mind through a level.
+struct Memory {
+    /// Its own whims, which leave the game's stream of chance alone.
+    RandomStream whim{RandomStream(Random()).Bits()};
+    /// By the title on their cards.
+    OrderedMap<std::string, int> built;
+    OrderedMap<std::string, int> upgraded;
+};
+
+const SpellStrategySO* EquippedSpell() {
+    const SpellInstanceData* owned = PlayerSave().spellInstances.Find(PlayerSave().equippedSpellInstanceID);
+    return owned ? Assets::Find<SpellStrategySO>(owned->DefinitionID) : nullptr;
+}
+
+/// One look at a level, and what the bot does about it. Time passes with each tap, and what was seen may then be gone.
 class Turn {
 public:
-    Turn(const Player& hands, const LevelMap& ground, Effort how) : player(hands), map(ground), effort(how) {}
+    Turn(const Player& hands, const LevelMap& ground, Effort how, Memory& mind)
+        : player(hands), map(ground), effort(how), memory(mind) {}
 
     bool Shows(std::string_view name) const {
         return std::ranges::count(interface, name, Name) + std::ranges::count(world, name, Name) > 0;
@@ -34,7 +56,12 @@ public:
             PickArea()) {
             return true;
         }
-        return effort == Effort::Earnest ? Fight() : effort == Effort::Ruinous && Ruin();
+        switch (effort) {
+        case Effort::Earnest: return Fight();
+        case Effort::Casual: return memory.whim.Chance(CasualAttention) && Fight();
+        case Effort::Idle: return false;
+        case Effort::Ruinous: return Ruin();
+        }
     }
 
 private:
@@ -43,7 +70,7 @@ private:
 
     const Sight* Control(std::string_view name) const {
         const auto found =
-            std::ranges::find_if(interface, [&](const Sight& s) { return s.tappable && Name(s) == name; });
+            std::ranges::find_if(interface, [&](const Sight& s) { return Name(s) == name && IsTappable(s); });
         return found == interface.end() ? nullptr : &*found;
     }
 
@@ -60,8 +87,8 @@ private:
         const Sight* best = nullptr;
         float bestScore = -Infinity;
         for (const Sight& sight : world) {
-            if (const float own = sight.tappable && sight.object->layer == layer ? score(sight) : -Infinity;
-                own > bestScore) {
+            if (const float own = sight.object->layer == layer ? score(sight) : -Infinity;
+                own > bestScore && IsTappable(sight)) {
                 best = &sight;
                 bestScore = own;
             }
@@ -84,51 +111,75 @@ private:
                                        : !Shows("Card1") && Tap(Best(Layer::Marker, [](const Sight&) { return 0.f; }));
     }
 
-    /// More towers while there are few, and after that whatever makes them stronger.
-    float Appeal(const std::string& cardText) const {
-        const int towers = CountNear(Layer::Tower, {}, Infinity);
-        const std::string text = ToLower(cardText);
+    bool ActsOnAWhim() const { return effort == Effort::Casual && !memory.whim.Chance(CasualJudgement); }
+
+    /// A tower is worth more the further its kind is upgraded, and an upgrade the more towers it reaches. It likes a
+    /// mix, and counts on each further tower for less, as the best pads go first.
+    float Appeal(const std::string& card, int towers, bool hurt) const {
+        const std::string text = ToLower(Player::Read(card + "/Sheet") + " " + Player::Read(card + "/Kind"));
+        const std::string title = Player::Read(card + "/Title");
+        const auto built = float(memory.built.ValueOr(title));
         if (Contains(text, "new tower")) {
-            return towers < 5 ? 4 : 2;
+            return 4.5f + 0.6f * float(memory.upgraded.ValueOr(title)) - 0.35f * float(towers) - 0.1f * built;
         }
-        return Contains(text, "tower") ? 3 : (Contains(text, "damage") ? 1 : 0);
+        if (Contains(text, "tower upgrade")) {
+            return 1.4f + 0.8f * built;
+        }
+        if (Contains(text, "full health")) {
+            return hurt ? 3 : 0;
+        }
+        return Contains(text, "damage") || Contains(text, "half speed") || Contains(text, "pads") ? 1.5f
+               : Contains(text, "cooldown")                                                       ? 1
+                                                                                                  : 0;
     }
 
     bool PickCard() const {
-        const Sight* best = nullptr;
-        float bestAppeal = -Infinity;
-        for (const char* name : {"Card1", "Card2", "Card3"}) {
-            const Sight* card = Control(name);
-            if (!card) {
-                continue;
-            }
-            if (!best) {
-                // Sees the whole hand dealt before choosing.
-                player.Wait(1);
-            }
-            if (const float appeal = (effort == Effort::Idle ? -1.f : 1.f) * Appeal(Player::Read(name));
-                appeal > bestAppeal) {
-                best = card;
-                bestAppeal = appeal;
-            }
+        if (!Control("Card1")) {
+            return false;
         }
-        return best && player.TapIfAble(Name(*best));
+        const int towers = CountNear(Layer::Tower, {}, Infinity);
+        const bool hurt = IsCastleHurt();
+        // Sees the whole hand dealt before choosing.
+        player.Wait(1);
+        std::vector<std::string> hand{"Card1", "Card2", "Card3"};
+        std::erase_if(hand, [](const std::string& card) { return !Player::CanTap(card); });
+        if (hand.empty()) {
+            return true;
+        }
+        memory.whim.Shuffle(hand);
+        const float taste = effort == Effort::Idle ? -1 : 1;
+        const std::string card =
+            ActsOnAWhim() ? hand.front() : std::ranges::max(hand, {}, [&](const std::string& each) {
+                return taste * Appeal(each, towers, hurt);
+            });
+        const bool builds = Player::Read(card + "/Kind") == "NEW TOWER";
+        ++(builds ? memory.built : memory.upgraded)[Player::Read(card + "/Title")];
+        player.TapIfAble(card);
+        return true;
     }
 
-    /// On the node that covers the most road that other towers do not.
+    /// How much road a tower there would reach, with less credit for what others reach already.
+    float Cover(Vec3 place) const {
+        float cover = 0;
+        for (const MapRoad& road : map.roads) {
+            for (const RoadPoint& point : road.points) {
+                if (FlatDistance(point.position, place) < TypicalTowerRange) {
+                    cover += 1 / (1 + 0.3f * float(CountNear(Layer::Tower, point.position, TypicalTowerRange)));
+                }
+            }
+        }
+        return cover;
+    }
+
     bool PlaceTower() const {
-        return Shows("PlacementOverlay") && Tap(Best(Layer::Node, [&](const Sight& node) {
-                   float cover = 0;
-                   for (const MapRoad& road : map.roads) {
-                       for (const RoadPoint& point : road.points) {
-                           if (FlatDistance(point.position, Place(node)) < TypicalTowerRange) {
-                               cover +=
-                                   1 / (1 + 0.3f * float(CountNear(Layer::Tower, point.position, TypicalTowerRange)));
-                           }
-                       }
-                   }
-                   return effort == Effort::Earnest ? cover : -cover;
-               }));
+        if (!Shows("PlacementOverlay")) {
+            return false;
+        }
+        const bool anywhere = ActsOnAWhim();
+        const float taste = effort == Effort::Idle || effort == Effort::Ruinous ? -1 : 1;
+        return Tap(Best(Layer::Node, [&](const Sight& node) {
+            return anywhere ? memory.whim.Value() : taste * Cover(Place(node));
+        }));
     }
 
     /// Tries each area in view, as only some are on offer.
@@ -140,7 +191,7 @@ private:
             return false;
         }
         for (const Sight& sight : world) {
-            Tap(sight.tappable && sight.object && sight.object->layer == Layer::Area ? &sight : nullptr);
+            Tap(sight.object && sight.object->layer == Layer::Area && IsTappable(sight) ? &sight : nullptr);
         }
         return true;
     }
@@ -158,41 +209,69 @@ private:
         return nearest;
     }
 
+    bool IsCastleHurt() const {
+        constexpr float Hurt = 800;
+        return std::ranges::any_of(interface, [](const Sight& sight) {
+            return Name(sight) == "Health" && ParseFloat(sight.text).value_or(Infinity) < Hurt;
+        });
+    }
+
     bool Fight() const {
         const Sight* leader = Best(Layer::Enemy, [&](const Sight& enemy) { return -DistanceToCastle(Place(enemy)); });
         if (!leader) {
             return Tap("CallWave");
         }
-        const auto crowd = [&](const Sight& enemy) {
-            return float(CountNear(Layer::Enemy, Place(enemy), TypicalSpellRadius));
-        };
-        const Sight* thickest = Best(Layer::Enemy, crowd);
-        const bool urgent = DistanceToCastle(Place(*leader)) < TypicalTowerRange;
-        if ((urgent || crowd(*thickest) >= CrowdWorthASpell) && Tap("Spell")) {
-            return TapGround(Place(urgent ? *leader : *thickest));
-        }
+        return (Control("Spell") && Cast(*leader)) || LeadHero(*leader);
+    }
 
+    bool Cast(const Sight& leader) const {
+        const SpellStrategySO* spell = EquippedSpell();
+        if (dynamic_cast<const CastleRepairSO*>(spell)) {
+            return IsCastleHurt() && Tap("Spell");
+        }
+        const bool onTower = dynamic_cast<const IExecutableOnTower*>(spell);
+        const bool forTowers = onTower || dynamic_cast<const SpellSpeedBoostSO*>(spell);
+        const auto crowd = [&](const Sight& sight) {
+            return float(CountNear(Layer::Enemy, Place(sight), forTowers ? TypicalTowerRange : TypicalSpellRadius));
+        };
+        const Sight* busiest = Best(forTowers ? Layer::Tower : Layer::Enemy, crowd);
+        const bool urgent = DistanceToCastle(Place(leader)) < TypicalTowerRange;
+        if (!busiest || crowd(*busiest) < (urgent ? 1 : CrowdWorthASpell)) {
+            return false;
+        }
+        const Vec3 aim = Place(urgent && !forTowers ? leader : *busiest);
+        Tap("Spell");
+        onTower ? Tap(busiest) : TapGround(aim);
+        return true;
+    }
+
+    bool LeadHero(const Sight& leader) const {
         const auto hero = std::ranges::find(world, Layer::Hero, [](const Sight& sight) { return sight.object->layer; });
         if (hero == world.end()) {
             return false;
         }
-        if (CountNear(Layer::Enemy, Place(*hero), HeroReach) > 0) {
+        const float danger = DistanceToCastle(Place(leader));
+        const bool neededAtTheGate = danger < HeroReach && FlatDistance(Place(*hero), Place(leader)) > 2 * HeroReach;
+        if (!neededAtTheGate && CountNear(Layer::Enemy, Place(*hero), HeroReach) > 0) {
             // An ability that wants a place is given the hero's own.
-            return Tap("HeroAbility") && TapGround(Place(*hero));
+            const Vec3 aim = Place(*hero);
+            return Tap("HeroAbility") && TapGround(aim);
         }
-        return DistanceToCastle(Place(*leader)) < 3 * TypicalTowerRange && TapGround(Place(*leader));
+        return danger < 3 * TypicalTowerRange && TapGround(Place(leader));
     }
 
     bool TapGround(Vec3 point) const {
-        player.TapAt(Camera::Main()->WorldToScreen(point.WithY(0)).XY());
-        return true;
+        const Vec2 pixels = Camera::Main()->WorldToScreen(point.WithY(0)).XY();
+        const Sight ground{.rect = {pixels, pixels}, .inWorld = true};
+        return IsTappable(ground) && Tap(&ground);
     }
 
     const Player& player;
     const LevelMap& map;
     const Effort effort;
-    const std::vector<Sight> interface = SeeInterface();
-    const std::vector<Sight> world = SeeWorld();
+    Memory& memory;
+    const std::vector<Sight> interface = GlanceAtInterface();
+    const std::vector<Sight> world = GlanceAtWorld();
 };
 
 void WaitForHome(const Player& player) {
@@ -207,8 +286,9 @@ void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
     if (!level) {
         throw Stuck("no level is running");
     }
+    Memory memory;
     for (float seconds = 0; seconds < LongestLevelSeconds; seconds += SecondsBetweenLooks) {
-        const Turn turn(player, *level->map, effort);
+        const Turn turn(player, *level->map, effort, memory);
         if (turn.Shows(goal)) {
             return;
         }
@@ -242,11 +322,11 @@ void GoHome(const Player& player) {
     }
 }
 
-void PlayTutorial(const Player& player) {
+void PlayTutorial(const Player& player, Effort effort, const std::function<void()>& playFirstLevel) {
     player.WaitFor([] { return Scenes::ActiveName() == "Level_Tutorial" || Player::Sees("NameEntry"); },
                    LongestStartUpSeconds);
     if (Scenes::ActiveName() == "Level_Tutorial") {
-        PlayLevel(player);
+        PlayLevel(player, effort);
         player.Tap("NextLevel");
     }
 
@@ -262,7 +342,7 @@ void PlayTutorial(const Player& player) {
             player.Tap(target);
         }
         player.WaitUntilScene("Level_1");
-        PlayLevel(player);
+        playFirstLevel ? playFirstLevel() : void(PlayLevel(player, effort));
         player.WaitUntilVisible("ReturnToMenu");
         player.Tap("ReturnToMenu");
         WaitForHome(player);

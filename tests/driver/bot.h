@@ -8,6 +8,8 @@ namespace orsk::driver {
 
 enum class Effort {
     Earnest,
+    /// A beginner: half its cards and pads are whims, and it remembers its hero and spell only every few seconds.
+    Casual,
     /// Makes only the choices that the game waits for, and makes them badly.
     Idle,
     /// Pulls down the towers that it builds, and sends its hero away.
@@ -22,7 +24,9 @@ bool PlayLevel(const Player& player, Effort effort = Effort::Earnest);
 /// From anywhere in the menu, or from an end panel: closes whatever is open until the home screen stands clear.
 void GoHome(const Player& player);
 
-/// Takes a new player from launch through both parts of the tutorial, and back to the main menu.
-void PlayTutorial(const Player& player);
+/// Takes a new player from launch through both parts of the tutorial, and back to the main menu. The second
+/// part is the campaign's first level, which `playFirstLevel` may play in its place.
+void PlayTutorial(const Player& player, Effort effort = Effort::Earnest,
+                  const std::function<void()>& playFirstLevel = {});
 
 } // namespace orsk::driver

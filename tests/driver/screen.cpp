@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/widget_walk.h"
 
 namespace orsk::driver {
 namespace {
@@ -58,18 +59,25 @@ bool HasPath(const Object& object, std::string_view path) {
     return slash == std::string_view::npos;
 }
 
-} // namespace
-
-std::vector<Sight> SeeInterface() {
-    std::vector<Sight> sights;
-    for (const VisibleWidget& visible : Interface::Visible()) {
-        const std::optional<Vec2> reach = visible.tappable ? std::optional(visible.rect.Center()) : std::nullopt;
-        sights.push_back({visible.widget->object, visible.text, visible.rect, reach, visible.tappable});
+std::vector<Sight> WithReach(std::vector<Sight> sights) {
+    for (Sight& sight : sights) {
+        sight.tappable = IsTappable(sight);
+        sight.reach = sight.tappable ? std::optional(sight.rect.Center()) : std::nullopt;
     }
     return sights;
 }
 
-std::vector<Sight> SeeWorld() {
+} // namespace
+
+std::vector<Sight> GlanceAtInterface() {
+    std::vector<Sight> sights;
+    for (VisibleWidget& visible : WidgetWalk::Visible()) {
+        sights.push_back({visible.widget->object, std::move(visible.text), visible.rect});
+    }
+    return sights;
+}
+
+std::vector<Sight> GlanceAtWorld() {
     std::vector<Sight> sights;
     const Camera* camera = Camera::Main();
     for (const Collider& collider : FindAll<Collider>()) {
@@ -78,18 +86,25 @@ std::vector<Sight> SeeWorld() {
         }
         const Vec2 point = camera->WorldToScreen(collider.WorldBounds().Center()).XY();
         if (camera->PixelRect().Contains(point)) {
-            const bool clear = !Interface::TapTargetAt(point);
-            sights.push_back(
-                {collider.object, "", {point, point}, clear ? std::optional(point) : std::nullopt, clear, true});
+            sights.push_back({.object = collider.object, .rect = {point, point}, .inWorld = true});
         }
     }
     return sights;
 }
 
+bool IsTappable(const Sight& sight) {
+    const Widget* answering = Interface::TapTargetAt(sight.rect.Center());
+    return sight.inWorld ? !answering : answering && sight.object->IsWithin(answering->object);
+}
+
+std::vector<Sight> SeeInterface() { return WithReach(GlanceAtInterface()); }
+
+std::vector<Sight> SeeWorld() { return WithReach(GlanceAtWorld()); }
+
 std::vector<Sight> See(std::string_view target) {
     const bool byText = target.starts_with('"');
     const std::string wanted = Replace(target, "\"", "");
-    const std::vector<VisibleWidget> visible = Interface::Visible();
+    const std::vector<VisibleWidget> visible = WidgetWalk::Visible();
 
     std::vector<Sight> sights;
     for (const VisibleWidget& each : visible) {
@@ -98,8 +113,9 @@ std::vector<Sight> See(std::string_view target) {
         }
     }
     if (!byText && sights.empty()) {
-        sights = SeeWorld();
+        sights = GlanceAtWorld();
         std::erase_if(sights, [&](const Sight& sight) { return !HasPath(*sight.object, wanted); });
+        sights = WithReach(std::move(sights));
     }
     std::ranges::stable_sort(sights, std::greater(), [&](const Sight& sight) {
         return std::tuple(sight.tappable, sight.reach.has_value(), sight.text == wanted);

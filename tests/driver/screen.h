@@ -25,6 +25,12 @@ std::vector<Sight> SeeInterface();
 /// The things in view that a tap could be meant for: nodes, towers, heroes, enemies, markers.
 std::vector<Sight> SeeWorld();
 
+// The same without `reach` and `tappable`, which are most of the cost of looking.
+std::vector<Sight> GlanceAtInterface();
+std::vector<Sight> GlanceAtWorld();
+/// Whether a tap in its middle would reach it.
+bool IsTappable(const Sight& sight);
+
 /// All that `target` describes, the best match first. A target is an object's name, which may be narrowed by its
 /// ancestors' as in `Settings/Close`, or a `"visible text"` in double quotes, whole or in part.
 std::vector<Sight> See(std::string_view target);

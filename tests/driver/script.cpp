@@ -4,6 +4,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
+#include "driver/campaign.h"
 #include "driver/monkey.h"
 #include "driver/report.h"
 #include "engine/application.h"
@@ -97,6 +98,7 @@ const OrderedMap<std::string, Command> commands{
     {"lose until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Ruinous); }},
     {"go home",       [](Session& s, Words&) { GoHome(s.player); }},
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
+    {"play campaign", [](Session& s, Words&) { PlayCampaign(s.player, Effort::Earnest, [](const Attempt& a) { Print(Describe(a)); }); }},
 
     {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
     {"until scene",   [](Session& s, Words& w) { s.player.WaitUntilScene(w.TakeText()); }},

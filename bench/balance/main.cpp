@@ -1,0 +1,66 @@
+#include "app/asset_types.h"
+#include "app/content_folder.h"
+#include "core/definitions/hero_definition.h"
+#include "core/definitions/spell_definition.h"
+#include "core/definitions/tower_definition.h"
+#include "driver/session.h"
+#include "progress/campaign/level_database.h"
+#include "tables.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+namespace orsk::balance {
+namespace {
+
+template <class T> std::vector<std::string> NamesOf() {
+    std::vector<std::string> names;
+    for (const T& asset : Assets::All<T>()) {
+        names.push_back(asset.AssetName());
+    }
+    return names;
+}
+
+Roster ReadRoster() {
+    const Engine engine(0);
+    if (const std::vector<std::string> problems = LoadContent(ContentFolder(), GameAssetTypes()); !problems.empty()) {
+        throw std::runtime_error(problems.front());
+    }
+    Roster roster{{}, NamesOf<TowerDefinitionSO>(), NamesOf<HeroInnitSO>(), NamesOf<SpellStrategySO>()};
+    std::ranges::transform(LevelDatabase::Get().levels, std::back_inserter(roster.levels), &LevelData::sceneName);
+    return roster;
+}
+
+} // namespace
+} // namespace orsk::balance
+
+int main(int argc, char** argv) {
+    using namespace orsk::balance;
+    std::vector<std::string> names;
+    for (const auto& [name, table] : Tables()) {
+        names.push_back(name);
+    }
+    Runner runner;
+
+    CLI::App parser("Lets the bot play over many seeds, and prints the tables of docs/balance.md.",
+                    "orskaldia-balance");
+    parser.add_option("--seeds", runner.seeds)->check(CLI::PositiveNumber)->capture_default_str();
+    parser.add_option("--jobs", runner.jobs)->check(CLI::PositiveNumber)->capture_default_str();
+    parser.add_option("tables", names, "Default: all")->check(CLI::IsMember(names));
+    CLI11_PARSE(parser, argc, argv);
+
+    orsk::Log::consoleThreshold = orsk::LogLevel::Error;
+    try {
+        const Roster roster = ReadRoster();
+        for (const std::string& name : names) {
+            std::cout << "### " << name << "\n\n";
+            Tables().ValueOr(name)(runner, roster);
+            std::cout << '\n';
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/definitions/difficulty.h"
+#include "driver/campaign.h"
+
+namespace orsk::balance {
+
+using driver::Attempt;
+using driver::Effort;
+
+/// What the bot takes into a level. It has no revives.
+struct Loadout {
+    /// Whatever is left empty is the new player's.
+    std::vector<std::string> towers;
+    std::string spell;
+    std::string hero;
+    /// Towers and spells are as rare as their level needs.
+    int towerLevel = 1;
+    int spellLevel = 1;
+    int heroLevel = 1;
+
+    static Loadout AllAt(int level) { return {.towerLevel = level, .spellLevel = level, .heroLevel = level}; }
+};
+
+/// One thing to measure: a level with a loadout or, with no scene, the whole campaign from an empty data folder.
+struct Trial {
+    std::string scene;
+    Loadout loadout;
+    Effort effort = Effort::Earnest;
+    MapDiffuculty difficulty = MapDiffuculty::Normal;
+};
+
+/// The attempts of one trial, a list for each seed.
+using Runs = std::vector<std::vector<Attempt>>;
+
+/// Plays trials in child processes, as a process holds one game at a time.
+struct Runner {
+    int seeds = 20;
+    int jobs = 4;
+
+    /// Plays each trial with the seeds from 1 on. It throws when the bot got stuck in any.
+    std::vector<Runs> Play(const std::vector<Trial>& trials) const;
+};
+
+} // namespace orsk::balance

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "driver/player.h"
+#include "engine/time/date_time.h"
+
+// What the bot does in the menu between levels, by taps alone. Each chore starts and ends on the home screen. It pays
+// for nothing with diamonds, and leaves the diamond products alone.
+
+namespace orsk::driver {
+
+/// Puts the game aside for so long, and comes back to it.
+void StayAway(const Player& player, TimeSpan span);
+
+/// Taps the target, after scrolling to it if need be.
+void Reach(const Player& player, std::string_view target);
+
+/// Takes all that is due: the daily reward, offline gold, stars, quests, chests and summons.
+void CollectRewards(const Player& player);
+
+/// Merges, equips the best that it owns, and buys every upgrade that it can.
+void SpendEarnings(const Player& player);
+
+} // namespace orsk::driver
