@@ -94,6 +94,12 @@ float Tower::PositiveStatOr(StatType statType, float fallback) const {
     return value > 0 ? value : fallback;
 }
 
+float Tower::BuffedDamageOr(StatType statType, float fallback) const {
+    const float value = GetEffectiveStat(statType, 0);
+    const float unbuffed = ApplyRunTimeBonuses(ownStats).Damage;
+    return value > 0 ? value * (unbuffed > 0 ? Stats.Damage / unbuffed : 1) : fallback;
+}
+
 TowerStats Tower::ApplyRunTimeBonuses(const TowerStats& baseStats) const {
     const TowerRunTimeBonusData& bonus = towerRunTimeBonusData;
     TowerStats stats = baseStats;

@@ -66,6 +66,8 @@ public:
     float GetEffectiveStat(StatType statType, float defaultValue) const;
     /// The same, but `fallback` stands in for any value that is not above 0.
     float PositiveStatOr(StatType statType, float fallback) const;
+    /// The same for a stat that is a damage, which the damage buffs in force raise in proportion.
+    float BuffedDamageOr(StatType statType, float fallback) const;
     TowerStats ApplyRunTimeBonuses(const TowerStats& baseStats) const;
 
     /// One level of an upgrade card. A level that comes twice under the same id counts once.

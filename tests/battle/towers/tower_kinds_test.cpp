@@ -128,6 +128,25 @@ TEST_F(TowerTest, TheBeamRampsUpAndStartsOverOnTheNextEnemyAtOnce) {
     EXPECT_TRUE(StepUntil([&] { return !laser.IsShown(); }, 0.5f));
 }
 
+TEST_F(TowerTest, ADamageBuffReachesTheTowersThatReadTheirOwnStats) {
+    for (const char* kind : {"HammerTower", "Magic"}) {
+        SCOPED_TRACE(kind);
+        Tower& tower = Build(kind);
+        const auto firstHit = [&] {
+            hits.clear();
+            EnemyMotor& enemy = SpawnStanding(tower, 4);
+            EXPECT_TRUE(StepUntil([&] { return !hits.empty(); }, 5));
+            enemy.Death();
+            Advance(1);
+            return hits.at(0);
+        };
+        const float plain = firstHit();
+        tower.BuffHandler->ApplyBuff(TowerBuffType::Damage, tower.Stats.Damage, 60);
+        EXPECT_FLOAT_EQ(firstHit(), 2 * plain);
+        tower.DestroyTower();
+    }
+}
+
 TEST_F(TowerTest, LightningLinksTheNearestFourAndFollowsTheTowersDamage) {
     const Tower& tower = Build("TeslaTower");
     tower.BuffHandler->ApplyBuff(TowerBuffType::Damage, 5, 60);

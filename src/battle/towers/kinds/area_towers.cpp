@@ -106,7 +106,7 @@ void GroundslamTower::TriggerSlam() {
 float GroundslamTower::Radius() const { return tower.PositiveStatOr(StatType::AreaSize, settings.defaultAoeRadius); }
 
 void GroundslamTower::DealAOEDamage() {
-    const float damage = tower.PositiveStatOr(StatType::Damage, tower.combatStats->GetEffectiveDamage());
+    const float damage = tower.BuffedDamageOr(StatType::Damage, tower.combatStats->GetEffectiveDamage());
     if (damage <= 0) {
         return;
     }

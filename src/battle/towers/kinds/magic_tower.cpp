@@ -75,8 +75,8 @@ void BeamLauncher::DealDamage() {
         appliedEffect = StatusEffectType::Weak;
     }
     const float combatDamage = tower.combatStats->GetEffectiveDamage();
-    const float initDamage = tower.PositiveStatOr(StatType::InitDamage, combatDamage);
-    const float maxDamage = tower.PositiveStatOr(StatType::MaxDamage, combatDamage);
+    const float initDamage = tower.BuffedDamageOr(StatType::InitDamage, combatDamage);
+    const float maxDamage = tower.BuffedDamageOr(StatType::MaxDamage, combatDamage);
     const float ramp = float(currentStack++) / float(Max(settings.maxDamageStacks, 1));
     const float damage = initDamage < maxDamage ? Lerp(initDamage, maxDamage, ramp) : combatDamage;
     turret.Kick();
