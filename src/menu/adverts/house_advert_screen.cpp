@@ -88,7 +88,8 @@ void BuildHouseAdvertScreen() {
     view.skip = AddButton(screen, "Skip", "Skip", Tone::Neutral).Does(close);
     view.skip->At(Anchor::TopRight, {-theme.margin, -theme.margin});
     Group& foot = AddRow(screen, "Foot").At(Anchor::Bottom, {0, theme.margin}).Sized(1500, 140).Gap(theme.largeGap);
-    view.progress = AddProgressBar(foot, "Progress", Tone::Action).Height(56);
+    view.progress = AddProgressBar(foot, "Progress", Tone::Action).Height(60);
+    view.progress->label.FontSize(theme.Of(TextStyle::Strong).size);
     view.collect = AddButton(foot, "Collect", "Collect", Tone::Confirm).Large().Does(close);
 }
 

@@ -121,13 +121,13 @@ void QuestChainManager::AddStage(int index) {
     ItemTile& tile = AddItemTile(row, "Reward").Sized(128);
     stage.rewardIcon = tile.Set(reward.rewardType->resourceIcon, Format("x{0}", reward.rewardAmount));
     tile.Does([resource = reward.rewardType, anchor = Ref(tile)] { TooltipBinder::Ensure().Show(*resource, *anchor); });
-    AddChip(tile, "Threshold", ToText(reward.threshold), Tone::Neutral).CenteredAt(Anchor::TopLeft, {4, -8});
     stage.claimedMark = AddIcon(tile, "Claimed", "check", 84);
 
     Button& claim = AddTapArea(tile, "Claim").Cover(-6).Does(*this, [this, index] { ClaimStageReward(index); });
     claim.paint = {.top = Color::Clear, .radius = theme.radius, .borderWidth = 7, .borderColor = theme.good};
     AddRedDot(claim);
     stage.highlight = claim;
+    AddChip(tile, "Threshold", ToText(reward.threshold), Tone::Neutral).CenteredAt(Anchor::TopLeft, {4, -8}).PassingTaps();
 }
 
 void QuestChainManager::RefreshUI() {

@@ -9,6 +9,7 @@
 #include "progress/badges/badges.h"
 #include "progress/quests/quest_manager.h"
 #include "widgets/kit.h"
+#include "widgets/motion/shine.h"
 #include "widgets/rewards/reward_tiles.h"
 
 namespace orsk {
@@ -24,10 +25,12 @@ QuestItemUIView& AddQuestRow(Object& list, std::string name) {
     row.titleText = AddLabel(plate, "Title", {}, TextStyle::Strong).AlignLeft().Flex();
     row.watchAdButton = AddButton(plate, "WatchAd", "Watch Ad", Tone::Magic).WithIcon("advert").Height(96);
     row.watchAdButton->Does(QuestItemUIView::OnWatchAdClicked);
-    row.progressBar = AddProgressBar(AddGroup(plate, "Meter").Width(560), "Progress").Height(46);
+    row.progressBar = AddProgressBar(AddGroup(plate, "Meter").Width(560), "Progress").Height(52);
+    row.progressBar->label.FontSize(theme.Of(TextStyle::Body).size);
     row.claimButton = AddButton(plate, "Claim", "Claim", Tone::Confirm).Sized(250, 96);
     row.claimButton->Does(row, &QuestItemUIView::OnClaimClicked);
     row.redDot = AddRedDot(*row.claimButton);
+    row.shineController = AddShine(*row.claimButton);
 
     Box& done = AddBox(plate, "Claimed", {.top = theme.dim.WithAlpha(0.55f), .radius = theme.radius}).Cover();
     AddIcon(done, "Tick", "check", 92).CenteredAt(Anchor::Right, {-145, 0});
@@ -47,6 +50,7 @@ void QuestItemUIView::Setup(const QuestViewModel& vm) {
     claimButton->SetInteractable(vm.IsClaimable());
     claimButton->SetOpacity(vm.State.isClaimed ? 0 : 1);
     redDot->SetActive(vm.IsClaimable());
+    shineController->SetShineActive(vm.IsClaimable());
     claimedOverlay->SetActive(vm.State.isClaimed);
     watchAdButton->SetActive(quest.questType == QuestType::WatchAd && !vm.State.isCompleted && !vm.State.isClaimed);
 }

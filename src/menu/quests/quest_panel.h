@@ -9,6 +9,7 @@ class Label;
 class ProgressBar;
 class RewardGridItemUI;
 class ScrollList;
+class ShineController;
 class Tabs;
 class ToneButton;
 class Widget;
@@ -30,6 +31,7 @@ public:
     Ref<ProgressBar> progressBar;
     Ref<ToneButton> claimButton, watchAdButton;
     Ref<Widget> claimedOverlay, redDot;
+    Ref<ShineController> shineController;
 
     void Setup(const QuestViewModel& vm);
     void OnClaimClicked() const;

@@ -33,21 +33,22 @@ void DailyOfferSlotUI::OnUnlockClicked() const { DailyOffersManager::Instance()-
 
 DailyOfferSlotUI& AddDailyOfferSlot(Object& parent, std::string name) {
     const Theme& theme = Theme::Get();
+    constexpr float ButtonWidth = 290;
     Box& plate = AddPlate(parent, std::move(name)).Row(theme.padding);
     auto& slot = plate.object.Add<DailyOfferSlotUI>();
     slot.resourceTile = AddRewardItem(plate);
     Group& words = AddColumn(plate, "Words").Flex().Align(Anchor::Left).Gap(0);
-    slot.resourceName = AddLabel(words, "Name", {}, TextStyle::Strong);
+    slot.resourceName = AddParagraph(words, "Name", {}, TextStyle::Strong).AlignLeft();
     slot.resourceAmountText = AddLabel(words, "Amount", {}, TextStyle::Heading);
-    slot.buyButton = AddPriceButton(plate, "Buy").Width(250);
+    slot.buyButton = AddPriceButton(AddGroup(plate, "Price").Width(ButtonWidth), "Buy").FillWidth();
     slot.buyButton->Does(slot, &DailyOfferSlotUI::OnBuyClicked);
 
     slot.purchasedOverlay = AddPurchasedOverlay(plate);
-    slot.purchasedOverlay->EditLayout() = {.flow = Flow::Row, .padding = {80, 0}, .align = Anchor::Right};
+    slot.purchasedOverlay->EditLayout() = {.flow = Flow::Row, .padding = {100, 0}, .align = Anchor::Right};
 
-    Box& lock = AddBox(plate, "Lock", {.top = theme.dim.WithAlpha(0.55f), .radius = theme.radius});
+    Box& lock = AddBox(plate, "Lock", {.top = theme.dim.WithAlpha(0.4f), .radius = theme.radius});
     slot.lockOverlay = lock.Cover().Row().Align(Anchor::Right).Padding(theme.padding);
-    slot.unlockButton = AddPriceButton(lock, "Unlock", {}, Tone::Action).Width(290);
+    slot.unlockButton = AddPriceButton(lock, "Unlock", {}, Tone::Action).Width(ButtonWidth);
     slot.unlockButton->WithIcon("lock").Does(slot, &DailyOfferSlotUI::OnUnlockClicked);
     return slot;
 }

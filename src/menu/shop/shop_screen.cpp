@@ -24,6 +24,13 @@ Label& AddTimer(Object& parent, std::string_view caption) {
     return AddLabel(pill, "Time", {}, TextStyle::Strong).Width(160);
 }
 
+/// One of the usual size would hide the sign of a plus button.
+void AddSmallBadge(Object& button, std::string key) {
+    Widget& dot = *AddBadge(button, std::move(key)).redDotIcon->Get<Widget>();
+    dot.object.SetLocalScale(0.7f);
+    dot.SetOffset({-2, -2});
+}
+
 void AddHeader(Page& page, ShopManager& shop) {
     shop.dailyOffersBar = AddRow(page.header, "DailyOffersBar").Inactive();
     shop.dailyOffersCountdownText = AddTimer(*shop.dailyOffersBar, "New offers");
@@ -104,8 +111,8 @@ void BuildShop(const HomeScreen& home) {
     AddTimedShops(home, shop, adverts);
 
     AddBadge(home.shop->Does(shop, &ShopManager::ToggleShopPanel), "ChestAvailable");
-    AddBadge(home.energyPlus->Does(shop, &ShopManager::OpenEnergyTimedOfferPage), "EnergyFree");
-    AddBadge(home.goldPlus->Does(shop, &ShopManager::OpenGoldTimedOfferPage), "GoldFree");
+    AddSmallBadge(home.energyPlus->Does(shop, &ShopManager::OpenEnergyTimedOfferPage), "EnergyFree");
+    AddSmallBadge(home.goldPlus->Does(shop, &ShopManager::OpenGoldTimedOfferPage), "GoldFree");
     home.diamondPlus->Does(shop, &ShopManager::ToggleShopPanel);
 }
 
