@@ -40,8 +40,8 @@ TEST_F(QuestTest, DailyOnesRenewAtUtcMidnightAndWeeklyOnesOnMonday) {
     };
     StartAt(12, 0, 1);
     QuestEventRouter::OnEnemyKilled(7);
-    for (const Launch launch : {Launch{12, 23, 59, 7, 7}, {11, 12, 0, 7, 7}, {13, 0, 0, 0, 7}, {13, 23, 59, 0, 7},
-                                {14, 0, 0, 0, 0}}) {
+    for (const Launch launch :
+         {Launch{12, 23, 59, 7, 7}, {11, 12, 0, 7, 7}, {13, 0, 0, 0, 7}, {13, 23, 59, 0, 7}, {14, 0, 0, 0, 0}}) {
         SCOPED_TRACE(launch.day);
         StartAt(launch.day, launch.hour, launch.minute);
         EXPECT_EQ(Progress(PlayerSave().dailyQuests, "daily_kills"), launch.daily);
@@ -83,8 +83,12 @@ TEST_F(PlayerSegmentTest, FollowsTheRunningTotalAndIsSaved) {
     EXPECT_EQ(PlayerSegmentManager::CalculateSegment(), Passive);
     PlayerSave().tutorialMetaCompleted = true;
     PlayerSegmentSystem::Ensure().Innit();
-    for (const auto& [total, segment] :
-         {std::pair{0.f, Starter}, {5.f, Passive}, {5.01f, Minnow}, {40.f, Minnow}, {200.f, Dolphin}, {200.01f, Whale}}) {
+    for (const auto& [total, segment] : {std::pair{0.f, Starter},
+                                         {5.f, Passive},
+                                         {5.01f, Minnow},
+                                         {40.f, Minnow},
+                                         {200.f, Dolphin},
+                                         {200.01f, Whale}}) {
         PlayerSave().totalSpentonShop = total;
         PlayerSegmentSystem::Instance()->Manager->UpdateOnPurchase();
         EXPECT_EQ(PlayerSave().playerSegment, segment) << total;

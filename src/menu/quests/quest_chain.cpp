@@ -127,7 +127,9 @@ void QuestChainManager::AddStage(int index) {
     claim.paint = {.top = Color::Clear, .radius = theme.radius, .borderWidth = 7, .borderColor = theme.good};
     AddRedDot(claim);
     stage.highlight = claim;
-    AddChip(tile, "Threshold", ToText(reward.threshold), Tone::Neutral).CenteredAt(Anchor::TopLeft, {4, -8}).PassingTaps();
+    AddChip(tile, "Threshold", ToText(reward.threshold), Tone::Neutral)
+        .CenteredAt(Anchor::TopLeft, {4, -8})
+        .PassingTaps();
 }
 
 void QuestChainManager::RefreshUI() {

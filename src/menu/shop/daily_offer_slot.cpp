@@ -12,7 +12,10 @@ void DailyOfferSlotUI::Setup(const DailyOfferSlotData& data, int index, const Sl
     const ResourceManager& wallet = *ResourceManager::Instance();
     const ResourceTypeSO& offered = *wallet.GetByID(data.offeredResourceID);
     const auto showPrice = [&wallet](PriceButton& button, const ResourceTypeSO& currency, int price) {
-        button.SetPrice(currency.resourceIcon, price).SetAffordable(wallet.HasEnoughResource(&currency, price));
+        button.SetPrice(currency.resourceIcon, price);
+        if (!wallet.HasEnoughResource(&currency, price)) {
+            button.SetAffordable(false).SetTone(Tone::Neutral);
+        }
     };
     slotIndex = index;
     resourceTile->SetupIcon(offered.resourceIcon, data.amount, &offered);

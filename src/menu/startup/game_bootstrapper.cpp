@@ -283,7 +283,8 @@ void BuildStartUp(const HomeScreen& home) {
     bootstrapper.loadingScreen = BuildLoadingScreen();
     for (const Ref<ToneButton>& button :
          {home.play, home.shop, home.collection, home.summon, home.castle, home.convert, home.quests, home.daily,
-          home.offline, home.mail, home.chat, home.ranks, home.energyPlus, home.goldPlus, home.diamondPlus}) {
+          home.offline, home.mail, home.chat, home.ranks, home.energyPlus, home.goldPlus, home.diamondPlus,
+          Ref(home.offerSlot->object.GetInChildren<ToneButton>())}) {
         bootstrapper.tutorialButtons.push_back({button->object.name, button});
     }
     DevCommands::Add(bootstrapper, "Menu/SkipTutorial", [] {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "menu/daily/daily_reward.h"
+#include "menu/offers/offer_manager.h"
 #include "menu/startup/loading_screen.h"
 #include "support/game_test.h"
 
@@ -19,6 +20,10 @@ protected:
         MetaSaveManager::EnsureLoaded();
         PlayerSave().tutorialInGameCompleted = true;
         PlayerSave().tutorialMetaCompleted = true;
+        // No offer is left to pop up in between.
+        for (const OfferDefinitionSO* offer : OfferManager::AllOffers()) {
+            PlayerSave().purchasedOfferIds.Add(offer->ProductID);
+        }
         Arrive();
     }
 
