@@ -8,10 +8,12 @@
 #include "devtools/gallery/icon_gallery.h"
 #include "devtools/gallery/land_gallery.h"
 #include "devtools/gallery/model_gallery.h"
+#include "devtools/gallery/motion_gallery.h"
 #include "devtools/gallery/widget_gallery.h"
 #include "devtools/legacy_currency/legacy_currency_scene.h"
 #include "devtools/level_select/level_select_scene.h"
 #include "devtools/older_collection/older_collection_scene.h"
+#include "devtools/world_map/world_map_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_scene.h"
 
@@ -33,8 +35,10 @@ void AddDeveloperScenes() {
     Scenes::Add("LegacyCurrency", dev::BuildLegacyCurrencyScene);
     Scenes::Add("LevelSelect", dev::BuildLevelSelectScene);
     Scenes::Add("ModelGallery", dev::BuildModelGallery);
+    Scenes::Add("MotionGallery", dev::BuildMotionGallery);
     Scenes::Add("OlderCollection", dev::BuildOlderCollectionScene);
     Scenes::Add("WidgetGallery", dev::BuildWidgetGallery);
+    Scenes::Add("WorldMap", dev::BuildWorldMapScene);
 }
 
 } // namespace orsk

@@ -6,7 +6,9 @@
 namespace orsk {
 
 void GameTest::Launch(const std::string& scene) {
-    options.dataDir = dataDir;
+    if (options.dataDir.empty()) {
+        options.dataDir = dataDir;
+    }
     options.scene = scene;
     if (const std::vector<std::string> problems = LaunchGame(options); !problems.empty()) {
         throw driver::Stuck(Join(problems, "\n"));

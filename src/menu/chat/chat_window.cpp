@@ -12,6 +12,7 @@ namespace orsk {
 namespace {
 
 constexpr float AvatarSize = 76;
+constexpr float TextSize = 36;
 constexpr float WidestLine = 900;
 
 /// The same for one sender on every device.
@@ -48,12 +49,10 @@ void ChatUI::Append(const ChatMessage& message) const {
     const Color paper = isMine ? theme.parchment : Lit(theme.panel, 0.14f);
     Box& bubble = AddBox(row, "Bubble", {.top = paper, .bottom = InShade(paper, 0.1f), .radius = theme.radius});
     bubble.Padding({theme.padding, theme.gap * 0.7f}).AtLeast(0, AvatarSize);
-    AddLabel(bubble, "Said", message.senderName + ": " + message.message, isMine ? TextStyle::Ink : TextStyle::Body)
-        .Literal()
-        .FontSize(36)
-        .Wrapping()
-        .AlignLeft()
-        .AtMost(WidestLine);
+    Label& said = AddLabel(bubble, "Said", message.senderName + ": " + message.message,
+                           isMine ? TextStyle::Ink : TextStyle::Body);
+    said.Literal().Wrapping().AlignLeft().AtMost(WidestLine);
+    said.EditFormat().size = said.EditFormat().minSize = TextSize;
 
     Box& avatar = AddBox(row, "Avatar", RimmedPaint(ColorOf(message.senderId), AvatarSize)).Sized(AvatarSize);
     AddIcon(avatar, "Face", "helmet", AvatarSize * 0.72f);

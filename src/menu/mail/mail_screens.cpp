@@ -15,6 +15,8 @@ namespace orsk {
 namespace {
 
 constexpr int PreviewLength = 50;
+/// An open mail lies exactly on the list.
+constexpr Vec2 PanelSize{1320, 900};
 
 MailViewModel& Mailbox() { return *MailController::Instance()->ViewModel(); }
 
@@ -39,17 +41,19 @@ MessageItemView& AddMessageItem(Object& list, const std::string& messageId) {
 
 MessagePanelView& BuildMessagePanel(Object& canvas) {
     const Theme& theme = Theme::Get();
-    Dialog& dialog = AddDialog(canvas, "MessagePanel", "Message", 1200);
+    Dialog& dialog = AddDialog(canvas, "MessagePanel", "Message", PanelSize.x, PanelSize.y);
+    dialog.backdrop.SetAlpha(0);
     auto& panel = dialog.object.Add<MessagePanelView>();
     dialog.ClosedBy(panel, &MessagePanelView::OnCloseClicked);
 
-    Box& sheet = AddParchment(dialog.body, "Sheet").FillWidth().Gap(0);
-    ScrollList& letter = AddScrollList(sheet, "Letter").Bare().AtLeast(0, 300).AtMost(Infinity, 440);
+    Box& sheet = AddParchment(dialog.body, "Sheet").Fill().Padding(theme.smallGap);
+    ScrollList& letter = AddScrollList(sheet, "Letter").Bare();
+    letter.content.Padding(theme.padding);
     panel.titleText = AddParagraph(letter.content, "Subject", {}, TextStyle::Ink).Literal().FontSize(52);
     AddBox(letter.content, "Rule", {.top = theme.wood.WithAlpha(0.4f), .radius = 2}).Height(4);
     panel.messageImage = AddIcon(letter.content, "Picture", "logo", 150).FillWidth();
     panel.contentText = AddParagraph(letter.content, "Text", {}, TextStyle::Ink).Literal().FontSize(36).AlignLeft();
-    panel.rewardContainer = AddGrid(dialog.body, "Rewards", {340, 92}).CenterRows();
+    panel.rewardContainer = AddGrid(dialog.body, "Rewards", {370, 92}).CenterRows();
 
     AddButton(dialog.footer, "Delete", "Delete", Tone::Danger)
         .WithIcon("trash")
@@ -152,7 +156,7 @@ void MailButton::OnClicked() const {
 }
 
 void BuildMail(const HomeScreen& home) {
-    Dialog& dialog = AddDialog(*home.dialogs, "MailPanel", "Mail", 1320, 900);
+    Dialog& dialog = AddDialog(*home.dialogs, "MailPanel", "Mail", PanelSize.x, PanelSize.y);
     auto& panel = dialog.object.Add<MailPanelView>();
     panel.messageContainer = AddScrollList(dialog.body, "Messages", "The ravens have brought no mail.").content;
     panel.messagePanelView = BuildMessagePanel(*home.dialogs);
