@@ -3,6 +3,7 @@
 #include "battle/waves/wave_manager.h"
 #include "widgets/kit.h"
 #include "widgets/kit/halo.h"
+#include "widgets/motion/sway.h"
 
 namespace orsk {
 
@@ -93,7 +94,7 @@ void CallWaveButton::StartTweens() {
     StopTweens();
     for (const Tween& idle : {WidgetTween::Slide(*animatedTarget, Direction::Vertical, BobHeight, IdleSeconds),
                               Tween::Scale(*animatedTarget, PulseScale, IdleSeconds)}) {
-        idle.Eased(Ease::InOutSine).Loops(Tween::Forever, Loop::BackAndForth);
+        Swaying(idle);
     }
 }
 

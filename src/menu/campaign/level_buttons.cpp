@@ -8,6 +8,7 @@
 #include "progress/heroes/hero_selection.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+#include "widgets/motion/sway.h"
 
 namespace orsk {
 namespace {
@@ -39,9 +40,7 @@ void AddNamePlate(Button& button, SceneLevelButton& marker, int levelIndex) {
 
 Object& AddNextIndicator(Button& button) {
     Image& arrow = AddIcon(button, "Next", "map_pointer", 76).CenteredAt(Anchor::Top, {0, 44});
-    WidgetTween::Slide(arrow, Direction::Vertical, 66, 0.5f)
-        .Eased(Ease::InOutSine)
-        .Loops(Tween::Forever, Loop::BackAndForth);
+    Swaying(WidgetTween::Slide(arrow, Direction::Vertical, 66, 0.5f));
     return arrow;
 }
 

@@ -5,6 +5,7 @@
 #include "core/stats/status_effect_icon_library.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "widgets/kit.h"
+#include "widgets/motion/sway.h"
 
 namespace orsk {
 namespace {
@@ -133,8 +134,7 @@ void CollectionSlotUI::UpdateUpgradeArrow(bool active) {
         upgradeArrowTween.Kill();
         upgradeArrow.object.SetLocalScale(1);
     } else if (!upgradeArrowTween.IsPlaying()) {
-        upgradeArrowTween =
-            Tween::Scale(upgradeArrow, 1.15f, 0.5f).Eased(Ease::InOutSine).Loops(Tween::Forever, Loop::BackAndForth);
+        upgradeArrowTween = Swaying(Tween::Scale(upgradeArrow, 1.15f, 0.5f));
     }
 }
 

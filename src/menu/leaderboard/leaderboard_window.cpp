@@ -54,6 +54,7 @@ void AddBanner(Object& parent) {
     banner.Column(theme.gap).Width(440).FillHeight().Padding(theme.padding).Clipping();
     AddRisingArrows(banner, Color::White.WithAlpha(0.06f));
 
+    AddSpacer(banner);
     Group& stage = AddGroup(banner, "Stage").Sized(300);
     AddHalo(stage, theme.trim).Cover(-60);
     Image& trophy = AddIcon(stage, "Trophy", "trophy", 250);

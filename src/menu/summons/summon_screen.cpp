@@ -10,6 +10,7 @@
 #include "progress/badges/badges.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+#include "widgets/motion/sway.h"
 #include "widgets/rewards/reward_popup.h"
 
 namespace orsk {
@@ -21,10 +22,7 @@ constexpr float PortalSize = 470;
 constexpr std::array<Vec2, 4> FeaturedPlaces{{{-430, 70}, {430, 70}, {-730, -50}, {730, -50}}};
 
 void Hover(Widget& widget, float seconds) {
-    WidgetTween::Slide(widget, Direction::Vertical, 22, seconds)
-        .Relative()
-        .Eased(Ease::InOutSine)
-        .Loops(Tween::Forever, Loop::BackAndForth);
+    Swaying(WidgetTween::Slide(widget, Direction::Vertical, 22, seconds).Relative());
 }
 
 void FillShowcase(Object& showcase, const SummonItemDatabase& pool, Color light) {
