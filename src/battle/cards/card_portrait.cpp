@@ -102,7 +102,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + card.Description());
 
     // The note of a tower's upgrade card tells of the ability that comes last.
-    note.SetText(card.CardInfo);
+    note.SetText(card.Note());
     note.SetActive(!card.CardInfo.empty() &&
                    (type != CardType::UpgradeTowerStats || upgrade->StepsTaken() >= upgrade->StepsAllowed()));
 

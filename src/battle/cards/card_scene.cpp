@@ -11,6 +11,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/data/content.h"
+#include "engine/data/quoted_numbers.h"
 #include "engine/dev_commands.h"
 #include "progress/cards/card_picker.h"
 #include "progress/cards/meta_card_manager.h"
@@ -68,6 +69,13 @@ void OfferDevCommands(CardManager& hand) {
     }
 }
 
+void CheckNotes(Problems& problems) {
+    for (const WaveModifierSO& card : Assets::All<WaveModifierSO>()) {
+        problems.Require(!HasUnfilledSlot(card.Note()), "the CardInfo of '{0}' quotes a number that is not there",
+                         card.AssetName());
+    }
+}
+
 void CheckEveryoneHasCards(Problems& problems) {
     const std::vector<WeightOption>& options = Assets::Get<WeightedCardPicker>("AllCards").options;
     const auto require = [&](const IDefinition& owner, CardType type) {
@@ -112,6 +120,7 @@ void RegisterCardAssets(AssetTypes& types) {
               ActivateEnemyTrapAreaSO, MetaDropModifierSO, UpgradeTowerSO>();
     types.Add<InGameHeroUpgradeRewardSO, InGameSpellUpgradeRewardSO, InGameTowerUpgradeRewardSO>();
     types.AddRule("cards", CheckEveryoneHasCards);
+    types.AddRule("card notes", CheckNotes);
 }
 
 } // namespace orsk

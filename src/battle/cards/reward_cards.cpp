@@ -11,6 +11,7 @@
 #include "core/definitions/tower_definition.h"
 #include "core/resources/resource_manager.h"
 #include "engine/data/archive.h"
+#include "engine/data/quoted_numbers.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/math/random.h"
 
@@ -111,6 +112,16 @@ void ActivateEnemySlowAreas::ExecuteAbility(Object& /*anchor*/) {
 
 void ActivateEnemySlowAreas::OnAreaSelected(Object& area) { ActivateAndDetach(area); }
 
+std::string ActivateEnemySlowAreas::Note() const {
+    return QuoteNumbers(CardInfo, Assets::Get<AreaDefinition>("EnemySlowArea"));
+}
+
+void ActivateEnemySlowAreas::UpdateDescription() {
+    description = Format(areaCount == 1 ? "Activates an enemy slow area on the map."
+                                        : "Activates {0} enemy slow areas on the map.",
+                         areaCount);
+}
+
 void ActivateEnemySlowAreas::Fields(Archive& a) {
     WaveModifierSO::Fields(a);
     a("areaCount", areaCount);
@@ -122,6 +133,10 @@ bool ActivateEnemyTrapAreaSO::IsEligible() const {
 
 void ActivateEnemyTrapAreaSO::ExecuteAbility(Object& /*anchor*/) {
     ActivateRandomChildren(*LevelModifier::Instance()->EnemyDamageAreasParent, trapAreaCount);
+}
+
+std::string ActivateEnemyTrapAreaSO::Note() const {
+    return QuoteNumbers(CardInfo, Assets::Get<AreaDefinition>("EnemyDamageArea"));
 }
 
 void ActivateEnemyTrapAreaSO::UpdateDescription() {

@@ -61,7 +61,8 @@ public:
 
     bool IsEligible() const override;
     void ExecuteAbility(Object& anchor) override;
-    void UpdateDescription() override { description = Format("Activates {0} enemy slow areas on the map.", areaCount); }
+    std::string Note() const override;
+    void UpdateDescription() override;
     void Fields(Archive& a) override;
 };
 
@@ -69,6 +70,7 @@ class ActivateEnemyTrapAreaSO final : public WaveModifierSO {
 public:
     int trapAreaCount = 3;
 
+    std::string Note() const override;
     bool IsEligible() const override;
     void ExecuteAbility(Object& anchor) override;
     void UpdateDescription() override;

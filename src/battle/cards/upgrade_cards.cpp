@@ -2,10 +2,13 @@
 
 #include "battle/heroes/base_hero.h"
 #include "battle/heroes/hero_spawn.h"
+#include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_ability.h"
+#include "battle/towers/tower_template.h"
 #include "core/definitions/definition_database.h"
 #include "engine/data/archive.h"
+#include "engine/data/quoted_numbers.h"
 
 namespace orsk {
 
@@ -185,6 +188,16 @@ void InGameTowerUpgradeRewardSO::ActivateTowerAbility() const {
             Log::Info("[SeqUpgrade] {0} için ability açıldı!", towerType);
         }
     }
+}
+
+std::string InGameTowerUpgradeRewardSO::Note() const {
+    for (const auto& [name, tower] : TowerRoster::Get().templates) {
+        if (const TowerAbilitySettings& ability = tower->ability;
+            tower->definition->towerID == towerType && ability.towerAbilitySO) {
+            return QuoteNumbers(QuoteNumbers(CardInfo, ability), *ability.towerAbilitySO->abilityStrategySO);
+        }
+    }
+    return CardInfo;
 }
 
 void InGameTowerUpgradeRewardSO::UpdateDescription() {

@@ -76,6 +76,8 @@ public:
     /// Every step is taken, and a tower that stands has an ability that is still locked.
     bool OffersAbility() const;
     void ActivateTowerAbility() const;
+    /// Of the ability: it quotes the numbers of the tower's "ability" record, and of the effect that this sets off.
+    std::string Note() const override;
 
     bool IsEligible() const override;
     void ExecuteAbility(Object& anchor) override;

@@ -33,11 +33,14 @@ public:
     /// The hero, spell or tower that the card belongs to, for the types that have one.
     std::string AssociatedID;
     orsk::CardData CardData;
+    /// A line more for the card. It may have slots for the numbers of what the card sets off.
     std::string CardInfo;
 
     const std::string& ID() const override { return CardData.Name; }
     const Sprite* Icon() const override { return CardData.cardIcon; }
 
+    /// `CardInfo` with its slots filled.
+    virtual std::string Note() const { return CardInfo; }
     /// Whether the card may be offered now.
     virtual bool IsEligible() const { return true; }
     /// Called as a level starts and as it ends.

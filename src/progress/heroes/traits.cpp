@@ -1,24 +1,28 @@
 #include "progress/heroes/traits.h"
 
+#include "core/common/defaults.h"
 #include "core/definitions/definition_database.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "engine/data/archive.h"
+#include "engine/data/quoted_numbers.h"
 #include "engine/draw/sprite.h"
 #include "engine/math/random.h"
 
 namespace orsk {
 
 void TraitSO::Fields(Archive& a) {
-    traitID = AssetName();
     a("traitID", traitID).Require("traitName", traitName).Require("traitDescription", traitDescription);
     a.Require("traitIcon", traitIcon)("minimumRarity", minimumRarity)("rollChance", rollChance);
     a("damageMultiplier", damageMultiplier)("critChanceBonus", critChanceBonus);
     a("attackSpeedMultiplier", attackSpeedMultiplier);
+    FillEmpty(AssetName(), traitID);
 }
 
+void TraitSO::Loaded() { traitDescription = QuoteNumbers(traitDescription, *this); }
+
 void TraitSO::Check(Problems& problems) const {
-    problems.Require(!traitID.empty(), "an empty traitID stands for an empty slot");
+    problems.Require(!HasUnfilledSlot(traitDescription), "traitDescription quotes a number that is not there");
     problems.Require(attackSpeedMultiplier < 1, "attackSpeedMultiplier must be below 1");
     problems.Require(MetaTraitManager::GetTraitByID(traitID) == this, "is not in the catalogue, or its id is taken");
 }

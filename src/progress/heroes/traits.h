@@ -11,6 +11,7 @@ public:
     /// Held by saves. It is the asset's name unless content gives another.
     std::string traitID;
     std::string traitName;
+    /// Content quotes the numbers below in it by their keys.
     std::string traitDescription;
     Ref<const Sprite> traitIcon;
     /// The fraction added to the damage.
@@ -24,6 +25,7 @@ public:
     float rollChance = 0.25f;
 
     void Fields(Archive& a) override;
+    void Loaded() override;
     void Check(Problems& problems) const override;
 };
 

@@ -1,3 +1,4 @@
+#include "battle/abilities/area_abilities.h"
 #include "battle/cards/card_level_test.h"
 #include "battle/cards/reward_cards.h"
 #include "battle/cards/upgrade_cards.h"
@@ -5,9 +6,11 @@
 #include "battle/hazards/area_selection.h"
 #include "battle/hazards/challenge_scheduler.h"
 #include "battle/hazards/damage_buff_controller.h"
+#include "battle/hazards/map_areas.h"
 #include "battle/level/session_loot.h"
 #include "battle/towers/tower_ability.h"
 #include "battle/towers/tower_buffs.h"
+#include "battle/towers/tower_template.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "core/definitions/spell_definition.h"
@@ -116,6 +119,18 @@ TEST_F(CardEffectsTest, ATowerCardEndsInItsAbilityAndStartsAfreshInTheNextLevel)
     ASSERT_TRUE(Card("UpgradeArcher").IsEligible());
     EXPECT_FLOAT_EQ(Find<Tower>()->Stats.Damage, damage);
     EXPECT_EQ(Card("UpgradeBjorn").Description(), " +30% Damage\n +10% Movement Speed");
+}
+
+TEST_F(CardEffectsTest, ANoteQuotesTheNumbersOfWhatItsCardSetsOff) {
+    Open();
+    Assets::Get<AreaDefinition>("EnemySlowArea").strength = 0.35f;
+    Card("FrostPatch").CardInfo = "{strength:0.#%} of {color} and {nothing}";
+    EXPECT_EQ(Card("FrostPatch").Note(), "35% of {color} and {nothing}");
+
+    TowerAbilitySettings& ability = Assets::Get<TowerTemplate>("ArcherTower").ability;
+    ability.Cooldown = 2.5f;
+    dynamic_cast<ElectricSO&>(*ability.towerAbilitySO->abilityStrategySO).damage = 123;
+    EXPECT_EQ(Card("UpgradeArcher").Note(), "Every 2.5s, arrows rain for 123 damage around its target.");
 }
 
 TEST_F(CardEffectsTest, TheTappedSlowAreaStaysAndTheOthersWait) {
