@@ -20,6 +20,7 @@
 #include "menu/adverts/house_advert_screen.h"
 #include "menu/castle/castle_upgrade_manager.h"
 #include "menu/chests/chest_data.h"
+#include "menu/collection/collection_slot.h"
 #include "menu/converter/convertable_database.h"
 #include "menu/daily/daily_rewards_panel.h"
 #include "menu/home/main_menu_assets.h"
@@ -65,6 +66,7 @@ AssetTypes GameAssetTypes() {
     RegisterTowerAssets(types);
     RegisterCardAssets(types);
     RegisterHazardAssets(types);
+    RegisterCollectionAssets(types);
     RegisterSummonAssets(types);
     RegisterChestAssets(types);
     RegisterDailyRewardAssets(types);

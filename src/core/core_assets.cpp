@@ -89,7 +89,7 @@ void RegisterCoreAssets(AssetTypes& types) {
               OrbTowerDefinitionSO, TeslaTowerDefinitionSO>();
     types.Add<HeroDatabaseSO, HeroInnitSO, HeroVitalDataSO, HeroUpgradeStagesSO, HeroPassiveUpgradeStagesSO,
               HeroAbilitySO, HeroListSO>();
-    types.Add<AbilityDatabaseSO, SpellStrategySO, WaveModifierDatabaseSO>();
+    types.Add<AbilityDatabaseSO, WaveModifierDatabaseSO>();
     types.Add<LevelRewardSO, BossRushRewardData, LoseRewardSO>();
     types.AddRule("resources", CheckResources);
     types.AddRule("collection", CheckCollection);

@@ -13,6 +13,11 @@ constexpr std::size_t FreeDailyOfferSlots = 4;
 
 /// Earlier builds wrote dates in the form of the device's region.
 DateTime ParseOldDate(const std::string& text) {
+    if (const bool afternoon = text.ends_with(" PM"); afternoon || text.ends_with(" AM")) {
+        const DateTime read = ParseOldDate(text.substr(0, text.size() - 3));
+        const int halfDays = (afternoon ? 1 : 0) - (read.Hour() >= 12 ? 1 : 0);
+        return read.IsNever() ? read : read.AddHours(12 * halfDays);
+    }
     std::optional<DateTime> date = DateTime::Parse(text);
     for (const char* pattern : {"d.M.yyyy H:mm:ss", "d.M.yyyy", "M/d/yyyy H:mm:ss", "M/d/yyyy"}) {
         date = date ? date : DateTime::Parse(text, pattern);

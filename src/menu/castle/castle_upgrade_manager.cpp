@@ -41,6 +41,7 @@ void CastleUpgradeStageSO::Fields(Archive& a) {
     a.Require("upgradeType", upgradeType).Require("stageData", stageData);
     a.Require("lockedicon", lockedicon).Require("typeicon", typeicon).Require("unlockedicon", unlockedicon);
     upgradeID = ToText(upgradeType);
+    a("upgradeID", upgradeID);
 }
 
 void CastleUpgradeStageSO::Check(Problems& problems) const {
@@ -61,8 +62,9 @@ const CastleUpgradeStageSO* CastleUpgradeManager::NextStage() const {
 }
 
 bool CastleUpgradeManager::CanUpgrade(std::string_view upgradeID, CastleUpgradeType type) const {
-    const CastleUpgradeStageSO* stage = GetUpgradeStage(type);
-    return CanBuy(stage) && stage->upgradeID == upgradeID;
+    const CastleStages ladder = GetStagesForUpgrade(type);
+    const auto stage = std::ranges::find_if(ladder, [&](const auto& each) { return each->upgradeID == upgradeID; });
+    return stage != ladder.end() && CanBuy(*stage);
 }
 
 bool CastleUpgradeManager::CanBuy(const CastleUpgradeStageSO* stage) {

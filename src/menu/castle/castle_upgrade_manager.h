@@ -21,7 +21,7 @@ struct CastleUpgradeStage {
 class CastleUpgradeStageSO final : public Asset {
 public:
     CastleUpgradeType upgradeType = CastleUpgradeType::Damage;
-    /// The type's name.
+    /// Its label: the type's name unless content gives another.
     std::string upgradeID;
     Ref<const Sprite> lockedicon;
     Ref<const Sprite> typeicon;

@@ -36,7 +36,7 @@ int ChestRewardEntry::RollAmount() const { return Random().RangeInclusive(minAmo
 
 void ChestRewardEntry::Fields(Archive& a) {
     a.Require("resourceType", resourceType)("minAmount", minAmount)("maxAmount", maxAmount);
-    a("chance", chance)("isGuaranteed", isGuaranteed);
+    a("chance", chance)("isGuaranteed", isGuaranteed)("isNewUnlock", isNewUnlock);
 }
 
 void ChestRewardConfigSO::Fields(Archive& a) { a.Require("chestID", chestID)("rewards", rewards); }

@@ -48,6 +48,8 @@ struct ChestRewardEntry {
     /// From 0 to 1.
     float chance = 1;
     bool isGuaranteed = false;
+    /// A designer's mark, which the rolls ignore.
+    bool isNewUnlock = false;
 
     bool ShouldGrant() const;
     int RollAmount() const;

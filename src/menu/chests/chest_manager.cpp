@@ -76,6 +76,8 @@ void ChestManager::EnsureSlots() {
             entry = {};
         }
     }
+    // The chest that it waited for may have been one of those.
+    StartNextInLine();
 }
 
 void ChestManager::RefreshAllSlots() {
@@ -128,7 +130,7 @@ void ChestManager::PlacePendingChestResources() {
     for (const auto& [resource, held] : ResourceManager::Amounts(wallet.ResourceDictionary())) {
         for (int left = FindKind(resource->resourceID) ? held : 0; left > 0; --left) {
             if (!TryPlaceChestFromResource(*resource)) {
-                Log::Warning("[ChestManager] No slot available for chest: {0}", resource->AssetName());
+                Log::Info("[ChestManager] No slot available for chest: {0}", resource->AssetName());
                 break;
             }
             wallet.Spend(resource, 1);
@@ -189,7 +191,7 @@ void ChestManager::Accelerate(int slot) {
         return;
     }
     if (!ResourceManager::Instance()->Spend(kind.diamondType, 1, "resource_spend")) {
-        Log::Warning("Yeterli diamond yok!");
+        Log::Info("Yeterli diamond yok!");
         return;
     }
     float& left = Slots()[slot].remainingTime;
@@ -201,6 +203,10 @@ void ChestManager::CompleteUnlock(int slot) {
     Slots()[slot].state = ChestState::ReadyToOpen;
     Slots()[slot].remainingTime = 0;
     RefreshSlot(slot);
+    StartNextInLine();
+}
+
+void ChestManager::StartNextInLine() {
     if (const int next = FirstSlot(ChestState::Queued); next >= 0) {
         TryStartUnlock(next);
     }

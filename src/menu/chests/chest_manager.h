@@ -63,6 +63,8 @@ private:
     /// The countdown stands still while the game is in the background or the row is hidden.
     void Resume();
     void StartUnlock(int slot);
+    /// Unless a chest is unlocking.
+    void StartNextInLine();
     void RecordTimeLeft(int slot, float seconds) const;
     void Discard(int slot);
 

@@ -10,7 +10,6 @@
 namespace orsk {
 namespace {
 
-constexpr float AnimationDuration = 0.5f;
 constexpr float PictureSize = 300;
 constexpr Vec2 RewardCell{190, 200};
 
@@ -90,14 +89,14 @@ void ChestSlotFullPopupUI::Show(const Sprite* icon, std::string_view message, Ac
     panelRoot->SetInteractable(true);
     panelRoot->Open();
     Tween::KillAll(panelRoot->frame.object);
-    Tween::Scale(panelRoot->frame, 1, AnimationDuration).From(0.f).Eased(Ease::OutBack);
+    Tween::Scale(panelRoot->frame, 1, animationDuration).From(0.f).Eased(Ease::OutBack);
 }
 
 void ChestSlotFullPopupUI::Hide() {
     // A second tap while it shrinks must not buy the chest again.
     panelRoot->SetInteractable(false);
     Tween::KillAll(panelRoot->frame.object);
-    Tween::Scale(panelRoot->frame, 0, AnimationDuration).Eased(Ease::InBack).OnComplete([this] { panelRoot->Close(); });
+    Tween::Scale(panelRoot->frame, 0, animationDuration).Eased(Ease::InBack).OnComplete([this] { panelRoot->Close(); });
 }
 
 void ChestSlotFullPopupUI::OnUnlockClicked() {

@@ -45,6 +45,7 @@ public:
     Ref<Label> messageText;
     Ref<PriceButton> unlockButton;
     Ref<const ResourceTypeSO> diamondType;
+    float animationDuration = 0.5f;
 
     /// `onUnlock` runs once the diamonds have been paid.
     void Show(const Sprite* icon, std::string_view message, Action onSkip, Action onUnlock, int diamondCount);

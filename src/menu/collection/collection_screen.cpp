@@ -114,32 +114,34 @@ void CollectionUIController::PopulateInstances(const Tab& tab, EntityType type) 
     std::vector<const GameEntityInstanceData*> owned = OwnedInstances(type);
     std::ranges::stable_sort(owned, [](const auto* a, const auto* b) { return RanksAbove(*a, *b); });
 
-    tab.owned->Clear();
+    std::vector<CollectionList::Entry> listed, missing;
     for (const GameEntityInstanceData* instance : owned) {
         const InstancedDefinition* definition = FindDefinition(instance->DefinitionID, type);
         if (definition && !IsInLoadout(*instance)) {
-            tab.owned->Add(definition->ID(), SlotItem::Of(*instance, *definition),
-                           instance->IsUnlocked ? OpenInstance : OnSlotClicked);
+            listed.push_back({definition->ID(), SlotItem::Of(*instance, *definition),
+                              instance->IsUnlocked ? OpenInstance : OnSlotClicked});
         }
     }
-    tab.toBeObtained->Clear();
     for (const InstancedDefinition* definition : Catalogue(type)) {
         if (std::ranges::count(owned, definition->ID(), &GameEntityInstanceData::DefinitionID) == 0) {
-            tab.toBeObtained->Add(definition->ID(), SlotItem::Locked(*definition), OnSlotClicked);
+            missing.push_back({definition->ID(), SlotItem::Locked(*definition), OnSlotClicked});
         }
     }
+    tab.owned->Populate(listed);
+    tab.toBeObtained->Populate(missing);
 }
 
 void CollectionUIController::PopulateHeroes() {
-    heroes.owned->Clear();
-    heroes.toBeObtained->Clear();
+    std::vector<CollectionList::Entry> owned, missing;
     for (const HeroInnitSO* hero : MetaSaveManager::Instance()->heroDatabase->All()) {
         const SlotItem item = SlotItem::Of(*hero);
-        (item.isUnlocked ? heroes.owned : heroes.toBeObtained)->Add(hero->HeroID, item, OpenHero);
+        (item.isUnlocked ? owned : missing).push_back({hero->HeroID, item, OpenHero});
     }
+    heroes.owned->Populate(owned);
+    heroes.toBeObtained->Populate(missing);
 }
 
-CollectionSlotUI* CollectionUIController::FindTowerSlot(std::string_view instanceID) const {
+CollectionSlotUI* CollectionUIController::FindCollectionSlotForInstance(std::string_view instanceID) const {
     for (CollectionSlotUI& slot : towers.owned->Slots()) {
         if (slot.id == instanceID) {
             return &slot;
@@ -261,11 +263,11 @@ void CollectionUIController::OpenTutorialTowerSegment() {
 namespace {
 
 CollectionUIController::Tab AddTab(Object& bar, Object& pages, const std::string& title, Picture icon,
-                                   std::string_view emptyText) {
+                                   std::string_view poolKey, std::string_view emptyText) {
     ToneButton& button = AddButton(bar, title + "Tab", title).WithIcon(icon).Compact().Flex().Height(96);
     ScrollList& list = AddScrollList(pages, title + "List").Inactive();
-    return {button, list, AddWidget<CollectionList>(list.content, "Owned", "Owned", emptyText),
-            AddWidget<CollectionList>(list.content, "ToBeObtained", "To Be Obtained", "")};
+    return {button, list, AddWidget<CollectionList>(list.content, "Owned", poolKey, "Owned", emptyText),
+            AddWidget<CollectionList>(list.content, "ToBeObtained", poolKey, "To Be Obtained", "")};
 }
 
 /// "Collection/Give Archer", and so on for every definition.
@@ -286,6 +288,7 @@ void OfferCopies(const Referable& owner, EntityType type, OrderedMap<std::string
 
 CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
     const Theme& theme = Theme::Get();
+    CreateSlotPools();
     Group& canvas = AddGroup(screens, "CollectionScreen").Cover();
     auto& collection = canvas.object.Add<CollectionUIController>();
 
@@ -298,9 +301,11 @@ CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
     BuildLoadoutStrip(columns);
     Group& shelves = AddColumn(columns, "Shelves").Fill();
     Group& bar = AddRow(shelves, "Tabs").FillWidth().Gap(theme.smallGap);
-    collection.heroes = AddTab(bar, shelves, "Heroes", "helmet", "No heroes yet.");
-    collection.towers = AddTab(bar, shelves, "Towers", "tower", "All your towers are in the loadout.");
-    collection.spells = AddTab(bar, shelves, "Spells", "meteor", "All your spells are in the loadout.");
+    collection.heroes = AddTab(bar, shelves, "Heroes", "helmet", HERO_SLOT_POOL_KEY, "No heroes yet.");
+    collection.towers =
+        AddTab(bar, shelves, "Towers", "tower", TOWER_SLOT_POOL_KEY, "All your towers are in the loadout.");
+    collection.spells =
+        AddTab(bar, shelves, "Spells", "meteor", SPELL_SLOT_POOL_KEY, "All your spells are in the loadout.");
     collection.heroes.button->Does(collection, &CollectionUIController::ToggleHeroPanel);
     collection.towers.button->Does(collection, &CollectionUIController::ToggleTowerPanel);
     collection.spells.button->Does(collection, &CollectionUIController::ToggleSpellPanel);

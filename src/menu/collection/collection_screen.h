@@ -60,7 +60,7 @@ public:
     void CloseTraitTab() { OpenHeroTab(); }
 
     /// The slot that lists this tower; null for one that is in the loadout.
-    CollectionSlotUI* FindTowerSlot(std::string_view instanceID) const;
+    CollectionSlotUI* FindCollectionSlotForInstance(std::string_view instanceID) const;
     /// Whether three copies of one kind and rarity are owned.
     static bool CanMergeInstances(EntityType type);
     /// Says how to get something that is locked.

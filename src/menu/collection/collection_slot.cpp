@@ -1,8 +1,12 @@
 #include "menu/collection/collection_slot.h"
 
 #include "core/definitions/definition_database.h"
+#include "core/pools/object_pool_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/stats/status_effect_icon_library.h"
+#include "engine/data/content.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/template.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "widgets/kit.h"
 #include "widgets/motion/sway.h"
@@ -12,6 +16,15 @@ namespace {
 
 constexpr Vec2 ListCell{200, 244};
 constexpr float BandHeight = 38;
+
+struct SlotPool {
+    std::string_view key;
+    int defaultCapacity;
+    int maxSize;
+};
+
+constexpr SlotPool SlotPools[] = {
+    {TOWER_SLOT_POOL_KEY, 30, 100}, {HERO_SLOT_POOL_KEY, 20, 50}, {SPELL_SLOT_POOL_KEY, 30, 100}};
 
 Label& AddName(Object& slot) {
     Label& name = AddLabel(slot, "Name", {}, TextStyle::Small).At(Anchor::Top, {0, -16}).FillWidth().Height(34);
@@ -99,18 +112,24 @@ void CollectionSlotUI::Setup(const SlotItem& item, Action onTap) {
     statusEffectIcon.SetActive(item.statusEffect != StatusEffectType::None);
     RefreshUpgradeArrow();
 
-    OnClicked.Clear();
+    ClearAllOnclicks();
     if (onTap) {
         OnClicked.Add(*this, std::move(onTap));
     }
     OnPainted();
 }
 
+void CollectionSlotUI::SetDefaultEmptyBG(Picture picture) {
+    if (picture.sprite) {
+        defaultEmptyBG = picture.sprite;
+    }
+}
+
 void CollectionSlotUI::SetupEmpty(DefinitionType kind, Action onTap) {
     Setup({.type = kind}, std::move(onTap));
     isUnlocked = false;
     frameColor = Theme::Get().Of(Tone::Neutral).Shaded(0.7f);
-    iconImage.SetSprite("slot_empty");
+    iconImage.SetSprite(defaultEmptyBG);
     levelBand.SetActive(false);
     OnPainted();
 }
@@ -134,47 +153,77 @@ void CollectionSlotUI::UpdateUpgradeArrow(bool active) {
         upgradeArrowTween.Kill();
         upgradeArrow.object.SetLocalScale(1);
     } else if (!upgradeArrowTween.IsPlaying()) {
-        upgradeArrowTween = Swaying(Tween::Scale(upgradeArrow, 1.15f, 0.5f));
+        StartUpgradeArrowTween();
     }
 }
 
-CollectionList::CollectionList(std::string_view title, std::string_view emptyText)
-    : heading(AddLabel(object, "Heading", title, TextStyle::Heading).FontSize(36).AlignLeft().FillWidth()),
+void CollectionSlotUI::StartUpgradeArrowTween() {
+    upgradeArrowTween = Swaying(Tween::Scale(upgradeArrow, 1.15f, 0.5f));
+}
+
+CollectionList::CollectionList(std::string_view slotPoolKey, std::string_view title, std::string_view emptyText)
+    : poolKey(slotPoolKey),
+      heading(AddLabel(object, "Heading", title, TextStyle::Heading).FontSize(36).AlignLeft().FillWidth()),
       grid(AddGrid(object, "Slots", ListCell).Gap(16).Align(Anchor::TopLeft)),
       empty(AddParagraph(object, "Empty", emptyText, TextStyle::Muted).Height(110)) {
     Column(Theme::Get().smallGap).FillWidth();
 }
 
-void CollectionList::Clear() {
-    for (CollectionSlotUI& slot : Slots()) {
-        slot.UpdateUpgradeArrow(false);
-        slot.SetActive(false);
+void CollectionList::Populate(const std::vector<Entry>& entries) {
+    while (grid.object.ChildCount() > Count(entries)) {
+        ReleaseLastSlot();
     }
-    shown = 0;
-    copies.Clear();
-    empty.SetActive(true);
-    SetActive(!empty.Text().empty());
+    while (grid.object.ChildCount() < Count(entries)) {
+        TakeSlot();
+    }
+    OrderedMap<std::string, int> copies;
+    for (int i = 0; i < Count(entries); ++i) {
+        const auto& [definitionID, item, onTap] = entries[i];
+        const int copy = ++copies[definitionID];
+        Object& slot = grid.object.Child(i);
+        slot.name = Format(copy == 1 ? "Slot_{0}" : "Slot_{0}_{1}", definitionID, copy);
+        slot.Get<CollectionSlotUI>()->Setup(item, onTap);
+    }
+    empty.SetActive(entries.empty());
+    SetActive(!entries.empty() || !empty.Text().empty());
 }
 
-void CollectionList::Add(std::string_view definitionID, const SlotItem& item, CollectionSlotUI::Action onTap) {
-    if (shown == grid.object.ChildCount()) {
-        AddCollectionSlot(grid, "Slot").Sized(ListCell.x, ListCell.y);
-    }
-    Object& slot = grid.object.Child(shown++);
-    const int copy = ++copies[std::string(definitionID)];
-    slot.name = Format(copy == 1 ? "Slot_{0}" : "Slot_{0}_{1}", definitionID, copy);
-    slot.SetActive(true);
-    slot.Get<CollectionSlotUI>()->Setup(item, std::move(onTap));
-    empty.SetActive(false);
-    SetActive(true);
+void CollectionList::TakeSlot() {
+    Object& slot = *ObjectPoolManager::Instance()->GetObject(poolKey, {});
+    slot.SetParent(&grid.object, Keep::Local);
+    slot.SetLocalScale(1);
+}
+
+// Through the manager, since a slot cannot return itself while its tab is hidden.
+void CollectionList::ReleaseLastSlot() {
+    Object& slot = grid.object.Child(grid.object.ChildCount() - 1);
+    slot.Get<CollectionSlotUI>()->UpdateUpgradeArrow(false);
+    ObjectPoolManager::Instance()->ReturnObject(slot, poolKey);
+    slot.SetParent(nullptr, Keep::Local);
 }
 
 Snapshot<CollectionSlotUI> CollectionList::Slots() const {
     Snapshot<CollectionSlotUI> slots;
-    for (int i = 0; i < shown; ++i) {
-        slots.Add(*grid.object.Child(i).Get<CollectionSlotUI>());
+    for (const Object& slot : grid.object.Children()) {
+        slots.Add(*slot.Get<CollectionSlotUI>());
     }
     return slots;
+}
+
+void CreateSlotPools() {
+    if (!ObjectPoolManager::Instance()) {
+        NewObject("Pools").Add<ObjectPoolManager>();
+    }
+    for (const auto& [key, defaultCapacity, maxSize] : SlotPools) {
+        ObjectPoolManager::Instance()->CreatePool(key, Assets::Get<Template>(key), defaultCapacity, maxSize);
+    }
+}
+
+void RegisterCollectionAssets(AssetTypes& types) {
+    for (const SlotPool& pool : SlotPools) {
+        types.AddTemplate(std::string(pool.key),
+                          [](Object& root) { root.Add<CollectionSlotUI>().Sized(ListCell.x, ListCell.y); });
+    }
 }
 
 } // namespace orsk

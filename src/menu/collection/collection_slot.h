@@ -8,6 +8,7 @@
 
 namespace orsk {
 
+class AssetTypes;
 class GameEntityInstanceData;
 class HeroInnitSO;
 class InstancedDefinition;
@@ -51,6 +52,10 @@ public:
 
     /// `onTap`, if there is one, becomes its only action.
     void Setup(const SlotItem& item, Action onTap = {});
+    /// Takes every action away.
+    void ClearAllOnclicks() { OnClicked.Clear(); }
+    /// The picture of an empty place. A missing sprite is ignored.
+    void SetDefaultEmptyBG(Picture picture);
     /// As a place in the loadout that waits to be filled.
     void SetupEmpty(DefinitionType kind, Action onTap = {});
     /// The bare number in place of "LVL 7".
@@ -64,6 +69,7 @@ public:
 
 private:
     void ShowLevel();
+    void StartUpgradeArrowTween();
 
     Image& iconImage;
     Label& nameText;
@@ -73,6 +79,7 @@ private:
     Image& statusEffectIcon;
     Image& upgradeArrow;
 
+    Ref<const Sprite> defaultEmptyBG = Picture("slot_empty").sprite;
     DefinitionType type = DefinitionType::Tower;
     bool isUnlocked = false;
     int level = 0;
@@ -84,24 +91,39 @@ inline CollectionSlotUI& AddCollectionSlot(Object& parent, std::string name) {
     return AddWidget<CollectionSlotUI>(parent, std::move(name));
 }
 
-/// A titled grid of slots, which it keeps and uses again from one filling to the next.
+/// A titled grid of slots. It reuses them by position, takes more from a pool and hands the surplus back.
 class CollectionList final : public Fluent<CollectionList> {
 public:
-    /// With no `emptyText` it hides itself while it is empty.
-    CollectionList(std::string_view title, std::string_view emptyText);
+    struct Entry {
+        /// Names the slot: "Slot_Archer", and "Slot_Archer_2" for a second copy.
+        std::string definitionID;
+        SlotItem item;
+        CollectionSlotUI::Action onTap;
+    };
 
-    /// Empties it, for a run of `Add`.
-    void Clear();
-    /// The slot is named after the definition: "Slot_Archer", and "Slot_Archer_2" for a second copy.
-    void Add(std::string_view definitionID, const SlotItem& item, CollectionSlotUI::Action onTap);
+    /// With no `emptyText` it hides itself while it is empty.
+    CollectionList(std::string_view slotPoolKey, std::string_view title, std::string_view emptyText);
+
+    void Populate(const std::vector<Entry>& entries);
     Snapshot<CollectionSlotUI> Slots() const;
 
 private:
+    void TakeSlot();
+    void ReleaseLastSlot();
+
+    std::string poolKey;
     Label& heading;
     Group& grid;
     Label& empty;
-    int shown = 0;
-    OrderedMap<std::string, int> copies;
 };
+
+// The pools of slots, each of the template of that name.
+inline constexpr std::string_view TOWER_SLOT_POOL_KEY = "TowerSlot";
+inline constexpr std::string_view HERO_SLOT_POOL_KEY = "HeroSlot";
+inline constexpr std::string_view SPELL_SLOT_POOL_KEY = "SpellSlot";
+
+/// Gives the scene a pool manager too, if it has none.
+void CreateSlotPools();
+void RegisterCollectionAssets(AssetTypes& types);
 
 } // namespace orsk

@@ -4,7 +4,6 @@
 #include "core/save/meta_save_manager.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/collection_slot.h"
-#include "menu/collection/tower_swap_panel.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "widgets/kit.h"
 
@@ -94,9 +93,10 @@ void EquipSlotUI::RefreshTowerSlots() {
 
 void EquipSlotUI::RefreshTowerSlot(int index) {
     const auto onTap = [index](const std::string& id, DefinitionType type) {
-        if (TowerSwapPanelView& swap = *TowerSwapPanelView::Instance(); swap.IsPanelActive()) {
-            swap.OnEquipSlotClicked(index);
-        } else if (id.empty()) {
+        if (EquipManager::OnTowerSlotClicked(index)) {
+            return;
+        }
+        if (id.empty()) {
             CollectionUIController::Instance()->ToggleTowerPanel();
         } else {
             OpenPage(id, type);
@@ -178,6 +178,8 @@ EquipSlotUI& BuildLoadoutStrip(Object& parent) {
     Group& side = AddColumn(top, "Side").Gap(theme.smallGap);
     strip.heroAbilitySlotUI = AddCollectionSlot(AddSection(side, "Ability"), "AbilitySlot").Sized(176).WithoutName();
     strip.spellSlotUI = AddCollectionSlot(AddSection(side, "Spell"), "SpellSlot").Sized(176).WithoutName();
+    strip.heroSlotUI->SetDefaultEmptyBG("slot_unknown");
+    strip.heroAbilitySlotUI->SetDefaultEmptyBG("slot_unknown");
     for (CollectionSlotUI* slot : {strip.heroSlotUI, strip.heroAbilitySlotUI, strip.spellSlotUI}) {
         slot->SetUseSimpleLevelFormat(true);
     }

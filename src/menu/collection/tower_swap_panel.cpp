@@ -7,8 +7,8 @@
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/collection_slot.h"
 #include "menu/collection/loadout_strip.h"
-#include "menu/upgrades/showcase.h"
 #include "widgets/kit.h"
+#include "widgets/rewards/present.h"
 
 namespace orsk {
 
@@ -39,22 +39,24 @@ void TowerSwapPanelView::Update() {
 
 bool TowerSwapPanelView::IsPanelActive() const { return panel->IsActive(); }
 
-bool TowerSwapPanelView::Offer(const std::string& instanceID, std::optional<int> slotIndex) {
-    if (!CollectionUIController::Instance()->FindTowerSlot(instanceID)) {
-        return false;
-    }
+bool TowerSwapPanelView::CanShow(const std::string& instanceID) const {
+    return CollectionUIController::Instance()->FindCollectionSlotForInstance(instanceID) != nullptr;
+}
+
+void TowerSwapPanelView::ShowAndAutoSelect(const std::string& instanceID, int targetSlotIndex) {
     if (!isAnimating) {
         Show(instanceID);
-        instructionText->SetText(slotIndex ? "Equipping..." : "Select a card to be replaced");
-        if (slotIndex) {
-            OnEquipSlotClicked(*slotIndex);
-        }
+        instructionText->SetText("Equipping...");
+        OnEquipSlotClicked(targetSlotIndex);
     }
-    return true;
 }
 
 void TowerSwapPanelView::Show(const std::string& instanceID) {
+    if (isAnimating) {
+        return;
+    }
     pendingInstanceID = instanceID;
+    instructionText->SetText("Select a card to be replaced");
     const GameEntityInstanceData& tower = *FindOwnedInstance(instanceID, EntityType::Tower);
     previewCard->Setup(SlotItem::Of(tower, *FindDefinition(tower.DefinitionID, EntityType::Tower)));
     previewCard->UpdateUpgradeArrow(false);
@@ -109,7 +111,7 @@ void TowerSwapPanelView::Land(int slotIndex) {
     CollectionUIController::Redraw();
     if (EquipManager::IsTowerEquipped(instanceID)) {
         Audio::Play("Build");
-        Sparkle(*EquipSlotUI::Instance()->towerSlotUIs[slotIndex], Theme::Get().trim, 170);
+        Sparkle(*EquipSlotUI::Instance()->towerSlotUIs[slotIndex], 170, Theme::Get().trim);
     }
 }
 
@@ -135,7 +137,7 @@ TowerSwapPanelView& BuildTowerSwapPanel(Object& canvas) {
     Group& stage = AddColumn(panel, "Stage").Between({0.38f, 0}, {1, 1}).Gap(Theme::Get().largeGap);
     view.instructionText = AddLabel(stage, "Instruction", {}, TextStyle::Title);
     Group& stand = AddGroup(stage, "Stand").Sized(520);
-    AddTurningLight(stand, "rays").Sized(900).Colored(Theme::Get().trim).CenteredAt(Anchor::Center);
+    AddTurningRays(stand, 900, Theme::Get().trim);
     view.previewCard = AddCollectionSlot(stand, "Preview").Sized(184, 228).PassingTaps();
     AddButton(stage, "Cancel", "Cancel", Tone::Danger).Does(view, &TowerSwapPanelView::Hide);
     return view;

@@ -35,9 +35,12 @@ public:
     Ease moveEase = Ease::OutCubic;
     float previewStartScale = 2;
 
-    bool Offer(const std::string& instanceID, std::optional<int> slotIndex) override;
-    void OnEquipSlotClicked(int slotIndex);
-    bool IsPanelActive() const;
+    bool CanShow(const std::string& instanceID) const override;
+    // Both are ignored during a flight.
+    void Show(const std::string& instanceID) override;
+    void ShowAndAutoSelect(const std::string& instanceID, int targetSlotIndex) override;
+    bool IsPanelActive() const override;
+    void OnEquipSlotClicked(int slotIndex) override;
     /// Calls a flight off, and nothing is written.
     void Hide();
 
@@ -45,7 +48,6 @@ private:
     void Created() override;
     void Update() override;
 
-    void Show(const std::string& instanceID);
     void LiftSlots();
     void Land(int slotIndex);
 

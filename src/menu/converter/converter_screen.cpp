@@ -3,6 +3,7 @@
 #include "core/common/lists.h"
 #include "core/resources/resource_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/sprite.h"
 #include "menu/converter/convertable_database.h"
 #include "menu/converter/converter_widgets.h"
 #include "menu/home/home_screen.h"
@@ -12,9 +13,6 @@
 
 namespace orsk {
 namespace {
-
-/// The screen never converts into a stack that has no room.
-constexpr bool CheckCapacity = true;
 
 int Held(const ResourceTypeSO* resource) { return ResourceManager::Instance()->GetResourceAmount(resource); }
 
@@ -36,7 +34,8 @@ void BuildWorkbench(Object& parent, ConverterPanelController& screen) {
     AddIcon(arrow, "Arrow", "arrow_right", 110);
     screen.rateText = AddLabel(arrow, "Ratio", {}, TextStyle::Heading).At(Anchor::Bottom);
     screen.rightSelection = AddResourceSelectionSlot(slots, "Output");
-    screen.rightSelection->defaultName = "Result";
+    screen.leftSelection->emptyMode = ResourceSelectionSlotUI::EmptyStateMode::DefaultContent;
+    screen.leftSelection->defaultIcon = Sprite::Named("slot_empty");
 
     Box& amounts = AddInset(bench, "Batches").Row(theme.gap).FillWidth();
     screen.sliderLeftText = AddLabel(amounts, "TotalCost", {}, TextStyle::Button).Width(150).Colored(theme.bad);
@@ -88,7 +87,9 @@ void ConverterPanelController::RefreshAll() {
 
 void ConverterPanelController::OnResourceClicked(const ResourceTypeSO& res) {
     leftSelection->Show(res, Held(&res));
-    TryAutoPickRightFor(res);
+    if (autoPickCounterpart) {
+        TryAutoPickRightFor(res);
+    }
     UpdateRecipeAndUI();
 }
 
@@ -112,7 +113,7 @@ void ConverterPanelController::UpdateRecipeAndUI() {
     rateText->SetText(selectedRecipe ? Format("{0} : {1}", AmountOf(selectedRecipe->Costs(), input),
                                               AmountOf(selectedRecipe->Rewards(), output))
                                      : "");
-    const int most = selectedRecipe ? selectedRecipe->GetMaxBatches(CheckCapacity) : 0;
+    const int most = selectedRecipe ? selectedRecipe->GetMaxBatches(checkCapacity) : 0;
     convertButton->SetInteractable(most > 0);
     batchSlider->SetInteractable(most > 0);
     batchSlider->SetRange(most > 0 ? 1 : 0, float(most));
@@ -144,7 +145,7 @@ void ConverterPanelController::ConvertNow() {
         reasonText->SetText("The prescription could not be selected.");
         return;
     }
-    if (const Result<> converted = recipe->TryConvert(BatchCount(), CheckCapacity); !converted) {
+    if (const Result<> converted = recipe->TryConvert(BatchCount(), checkCapacity); !converted) {
         reasonText->SetText(converted.Error());
         return;
     }

@@ -23,6 +23,10 @@ public:
     /// The resources to list; without any, the whole registry is.
     std::vector<Ref<const ResourceTypeSO>> fallbackCatalog;
 
+    /// Refuses a batch that the wallet has no room for.
+    bool checkCapacity = true;
+    /// Picking an input also picks what it becomes.
+    bool autoPickCounterpart = true;
     Ref<ScrollList> listContainer;
     Ref<ResourceSelectionSlotUI> leftSelection;
     Ref<ResourceSelectionSlotUI> rightSelection;

@@ -1,6 +1,7 @@
 #include "menu/converter/converter_widgets.h"
 
 #include "core/resources/resource_type.h"
+#include "engine/draw/sprite.h"
 #include "widgets/kit.h"
 
 namespace orsk {
@@ -17,6 +18,7 @@ void ResourceListItemUI::RefreshAmount(int newAmount) { tile->corner.SetText(res
 void ResourceSelectionSlotUI::Show(const ResourceTypeSO& res, int currentAmount) {
     resource = res;
     placeholder->SetActive(false);
+    words->SetOpacity(1);
     tile->Set(res.resourceIcon);
     nameText->SetText(res.resourceName);
     RefreshAmount(currentAmount);
@@ -25,10 +27,12 @@ void ResourceSelectionSlotUI::Show(const ResourceTypeSO& res, int currentAmount)
 
 void ResourceSelectionSlotUI::Clear() {
     resource = nullptr;
-    placeholder->SetActive(true);
-    tile->Set(nullptr);
+    const bool bare = emptyMode == EmptyStateMode::Placeholder;
+    placeholder->SetActive(bare);
+    words->SetOpacity(bare ? 0 : 1);
+    tile->Set(bare ? nullptr : defaultIcon.Get());
     nameText->SetText(defaultName);
-    amountText->SetText("-");
+    amountText->SetText(defaultAmount);
 }
 
 void ResourceSelectionSlotUI::RefreshAmount(int currentAmount) {
@@ -58,8 +62,10 @@ ResourceSelectionSlotUI& AddResourceSelectionSlot(Object& parent, std::string na
     slot.tile->frameColor = theme.Of(Tone::Premium);
     slot.placeholder = AddIcon(*slot.tile, "Placeholder", "question", 100);
     slot.placeholder->SetAlpha(0.35f);
-    slot.nameText = AddLabel(column, "Name").FillWidth();
-    Group& held = AddRow(column, "Held").Gap(theme.smallGap);
+    Group& words = AddColumn(column, "Words").FillWidth().Gap(theme.smallGap);
+    slot.words = words;
+    slot.nameText = AddLabel(words, "Name").FillWidth();
+    Group& held = AddRow(words, "Held").Gap(theme.smallGap);
     AddLabel(held, "Caption", "Owned", TextStyle::Muted);
     slot.amountText = AddLabel(held, "Amount", {}, TextStyle::Strong);
     return slot;

@@ -7,6 +7,7 @@ namespace orsk {
 class ItemTile;
 class Label;
 class ResourceTypeSO;
+class Sprite;
 class Widget;
 
 /// An entry of the converter's list.
@@ -27,12 +28,19 @@ private:
 /// The converter's input or its output.
 class ResourceSelectionSlotUI final : public Component {
 public:
+    /// While it is empty, it shows only the placeholder, or else the default icon, name and amount.
+    enum class EmptyStateMode { Placeholder, DefaultContent };
+
     Ref<ItemTile> tile;
+    /// Holds the name and the amount.
+    Ref<Widget> words;
     Ref<Label> nameText;
     Ref<Label> amountText;
     Ref<Widget> placeholder;
-    /// Its name while it is empty.
+    EmptyStateMode emptyMode = EmptyStateMode::Placeholder;
+    Ref<const Sprite> defaultIcon;
     std::string defaultName = "Select a resource";
+    std::string defaultAmount = "-";
 
     /// Null while it is empty.
     const ResourceTypeSO* Current() const { return resource; }

@@ -5,6 +5,7 @@
 #include "core/rewards/wallet_reward.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
+#include "engine/draw/sprite.h"
 #include "menu/daily/daily_reward.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/main_menu_controllers.h"
@@ -16,7 +17,6 @@
 namespace orsk {
 namespace {
 
-constexpr float DimmedAlpha = 0.55f;
 constexpr Vec2 TileSize{200, 330};
 constexpr float LastTileWidth = 290;
 
@@ -39,6 +39,11 @@ private:
     Ref<DailyRewardsPanel> dailyPanel;
     bool closed = false;
 };
+
+const Sprite* IconOf(const ResourceTypeSO& resource) {
+    const bool hasOwn = dynamic_cast<const BlueprintResourceSO*>(&resource) && resource.resourceRewardPanelIcon;
+    return hasOwn ? resource.resourceRewardPanelIcon : resource.resourceIcon;
+}
 
 RewardSlotUI& AddDayTile(Object& row, int day) {
     const Theme& theme = Theme::Get();
@@ -77,10 +82,10 @@ void DailyRewardTable::Check(Problems& problems) const {
     }
 }
 
-void RewardSlotUI::Setup(const ResourceTypeSO& resource, int amt) {
+void RewardSlotUI::Setup(const Sprite* overrideIcon, const ResourceTypeSO& resource, int amt) {
     resourceTypeSo = resource;
     amount = Max(amt, 0);
-    icon->SetSprite(resource.resourceIcon);
+    icon->SetSprite(overrideIcon ? overrideIcon : IconOf(resource));
     amountText->SetText("x" + resource.formatAmount(amount));
 }
 
@@ -100,7 +105,7 @@ void RewardSlotUI::ApplyStateToButton() {
     const bool claimable = clickEnabled && !isClaimed;
     clickButton->SetEnabled(claimable);
     clickButton->selected = claimable;
-    clickButton->SetOpacity(isClaimed ? DimmedAlpha : 1);
+    clickButton->SetOpacity(isClaimed ? dimmedAlpha : normalAlpha);
     claimedMark->SetActive(isClaimed);
     claimableHighlight->SetActive(claimable);
 }
@@ -135,7 +140,7 @@ void DailyRewardsPanel::BuildGrid() {
         const int day = Count(slots) + 1;
         RewardSlotUI& tile = AddDayTile(*container, day);
         tile.dailyReward = dailyReward;
-        tile.Setup(*resource, amount);
+        tile.Setup(resource->resourceIcon, *resource, amount);
         tile.SetDayNumber(day);
         tile.OnCollected.Add(*this, &DailyRewardsPanel::RefreshStates);
         slots.emplace_back(tile);

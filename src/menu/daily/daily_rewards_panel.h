@@ -11,6 +11,7 @@ class Image;
 class Label;
 class RarityFrame;
 class ResourceTypeSO;
+class Sprite;
 class Widget;
 struct HomeScreen;
 
@@ -41,9 +42,13 @@ public:
     Ref<Object> claimedMark;
     Ref<Object> claimableHighlight;
 
+    /// Of a claimed day, and of any other.
+    float dimmedAlpha = 0.55f;
+    float normalAlpha = 1;
     Event<RewardSlotUI&> OnCollected;
 
-    void Setup(const ResourceTypeSO& resource, int amt);
+    /// Without an icon it shows the resource's own.
+    void Setup(const Sprite* overrideIcon, const ResourceTypeSO& resource, int amt);
     void SetDayNumber(int dayNumber);
     void SetClaimed(bool claimed);
     void SetClickEnabled(bool canClick);

@@ -1,7 +1,6 @@
 #include "menu/heroes/hero_upgrade_panel.h"
 
 #include "core/save/meta_save_manager.h"
-#include "core/upgrades/power_calculation.h"
 #include "engine/audio/audio.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/heroes/awakening_view.h"
@@ -65,10 +64,7 @@ void HeroUpgradePanelView::SwitchTab(std::string_view tabName) {
 }
 
 void HeroUpgradePanelView::PopulateOverallTab() {
-    using PowerCalculationService::HeroStats;
-    const int level = Record().CurrentLevel;
-    swipePanelController->Setup(currentHero->HeroDescription, HeroStats(*currentHero, level),
-                                NextHeroStage(*currentHero, Record()) ? HeroStats(*currentHero, level + 1) : StatMap());
+    swipePanelController->Setup(*currentHero, Record());
     UpdateUpgradeCosts();
     const bool equipped = PlayerSave().equippedHeroID == currentHero->HeroID;
     equipButton->SetText(equipped ? "Equipped" : "Equip").SetInteractable(!equipped);
@@ -156,7 +152,7 @@ void AddOverallTab(Object& details, HeroUpgradePanelView& view) {
     const float gap = Theme::Get().smallGap;
     Group& tab = AddColumn(details, "Overall").Fill().Gap(gap);
     view.overallTabContent = tab;
-    view.swipePanelController = AddWidget<StatSwipePanelController>(tab, "Pages");
+    view.swipePanelController = AddWidget<HeroUpgradeSwipePanelController>(tab, "Pages");
 
     Group& owned = AddColumn(tab, "LevelUp").FillWidth().Gap(gap);
     view.ownedRoot = owned;

@@ -8,11 +8,11 @@ namespace orsk {
 class AwakeningView;
 class Dialog;
 class HeroInnitSO;
+class HeroUpgradeSwipePanelController;
 class IconValue;
 class PriceView;
 class ProgressBar;
 class Showcase;
-class StatSwipePanelController;
 class ToneButton;
 struct HeroSaveData;
 
@@ -36,7 +36,7 @@ public:
     Ref<ToneButton> overallTabButton, awakenTabButton, traitsButton;
     Ref<Widget> overallTabContent;
     Ref<AwakeningView> awakenTabContent;
-    Ref<StatSwipePanelController> swipePanelController;
+    Ref<HeroUpgradeSwipePanelController> swipePanelController;
 
     Ref<Widget> ownedRoot;
     Ref<ProgressBar> experienceBar;

@@ -6,9 +6,9 @@
 #include "engine/audio/audio.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/home/resource_bar.h"
-#include "menu/upgrades/showcase.h"
 #include "progress/heroes/traits.h"
 #include "widgets/kit.h"
+#include "widgets/rewards/present.h"
 #include "widgets/warnings/warnings.h"
 
 namespace orsk {
@@ -85,7 +85,7 @@ void TraitSlotUI::RollForTrait() {
     CollectionUIController::Redraw();
     Audio::Play("Reward");
     PopIn(icon);
-    Sparkle(icon, frameColor, 220);
+    Sparkle(icon, 220, frameColor);
 }
 
 TraitList::TraitList() {

@@ -10,6 +10,7 @@ namespace orsk {
 void KeyChestRewardEntry::Fields(Archive& a) {
     a.Require("resourceType", resourceType)("dropChance", dropChance)("isGuaranteed", isGuaranteed);
     a("useMinMax", useMinMax)("fixedAmount", fixedAmount)("minAmount", minAmount)("maxAmount", maxAmount);
+    a("showInPreview", showInPreview);
 }
 
 void KeyChestRewardPoolSO::Fields(Archive& a) { a.Require("rewards", rewards); }

@@ -23,6 +23,8 @@ struct KeyChestRewardEntry {
     int maxAmount = 3;
     /// While a pool has such a row, its other rows never drop.
     bool isGuaranteed = false;
+    /// A designer's mark, which the roll ignores.
+    bool showInPreview = true;
 
     void Fields(Archive& a);
 };

@@ -51,7 +51,7 @@ void KeyChestManager::OpenChestWithAd(const KeyChestConfigSO& config) {
         self->ProcessChestOpening(*chest);
     };
     AdUnlockStrategy strategy(AdService);
-    strategy.SetCallbacks(watched, [] { Log::Warning("[KeyChestManager] Ad show failed"); });
+    strategy.SetCallbacks(watched, [] { Log::Info("[KeyChestManager] Ad show failed"); });
     OpenChest(config, strategy);
 }
 

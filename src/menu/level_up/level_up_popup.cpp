@@ -9,10 +9,6 @@
 namespace orsk {
 namespace {
 
-constexpr float SpinDuration = 1.2f;
-constexpr float LevelBounceScale = 1.4f;
-constexpr float ItemDelay = 0.08f;
-constexpr float ItemScaleTime = 0.35f;
 constexpr float BadgeSize = 320;
 
 } // namespace
@@ -38,14 +34,14 @@ bool LevelUpPopupUI::IsOpen() const { return panel->IsActive(); }
 Routine LevelUpPopupUI::CountUp(int level) {
     levelText->SetText(ToText(level - 1));
     Audio::Play("Whoosh");
-    Tween::Turn(*spinImage, {0, 0, 360}, SpinDuration).From(0.f).Eased(Ease::OutCubic).RealTime();
-    co_await RealSeconds(SpinDuration * 0.9f);
+    Tween::Turn(*spinImage, {0, 0, 360}, spinDuration).From(0.f).Eased(Ease::OutCubic).RealTime();
+    co_await RealSeconds(spinDuration * 0.9f);
 
     levelText->SetText(ToText(level));
     Audio::Play("LevelUp");
     ScatterTwinkles(*spinImage->Parent(), BadgeSize * 1.5f, Theme::Get().trim);
     co_await Tween::Sequence(*this)
-        .Then(Tween::Scale(*levelText, LevelBounceScale, 0.25f).Eased(Ease::OutBack))
+        .Then(Tween::Scale(*levelText, levelBounceScale, 0.25f).Eased(Ease::OutBack))
         .With(Tween::Scale(*spinImage, 1.2f, 0.25f).Eased(Ease::OutBack))
         .ThenWait(0.05f)
         .Then(Tween::Scale(*levelText, 1, 0.3f).Eased(Ease::InBack))
@@ -57,8 +53,8 @@ Routine LevelUpPopupUI::CountUp(int level) {
 Routine LevelUpPopupUI::RevealItems() {
     for (int i = 0; i < rewardContainer->object.ChildCount(); ++i) {
         Audio::Play("Pop");
-        Tween::Scale(rewardContainer->object.Child(i), 1, ItemScaleTime).Eased(Ease::OutBack).RealTime();
-        co_await RealSeconds(ItemDelay);
+        Tween::Scale(rewardContainer->object.Child(i), 1, itemScaleTime).Eased(Ease::OutBack).RealTime();
+        co_await RealSeconds(itemDelay);
     }
 }
 

@@ -16,6 +16,11 @@ public:
     Ref<Widget> rewardContainer;
     Ref<Label> levelText;
     Ref<Image> spinImage;
+    float spinDuration = 1.2f;
+    float levelBounceScale = 1.4f;
+    /// Between the starts of two rewards.
+    float itemDelay = 0.08f;
+    float itemScaleTime = 0.35f;
 
     void Show(const std::vector<ResolvedReward>& entries);
     void Close();

@@ -13,28 +13,34 @@ Color EmptyColor(std::optional<RarityType> rarity) {
 } // namespace
 
 MergeCard::MergeCard()
-    : iconImage(AddImage(object, "Icon").Cover({16, 18, 16, 46})),
-      levelText(AddLabel(object, "Level").At(Anchor::Bottom, {0, 14})),
-      equippedBadge(AddChip(object, "Equipped", "Equipped", Tone::Confirm).CenteredAt(Anchor::Top, {0, -10})) {
-    equippedBadge.PassingTaps().Inactive();
+    : iconImage(AddImage(object, "Icon").Cover()), levelText(AddLabel(object, "Level").At(Anchor::Bottom, {0, 14})) {
     Sized(CardSize.x, CardSize.y);
 }
 
-void MergeCard::ShowSlot(const InstanceSlotViewModel& instance, std::optional<RarityType> expectedRarity) {
-    SetEnabled(!instance.IsEmpty());
-    if (instance.IsEmpty()) {
+void MergeCard::Show(const InstanceSlotViewModel& instance) {
+    SetRarity(instance.Rarity);
+    iconImage.SetSprite(instance.Icon).SetMargin({16, 18, 16, 46});
+    levelText.SetText("LVL {0}", instance.Level);
+}
+
+void MergeSlotView::Bind(const InstanceSlotViewModel& slot, std::optional<RarityType> expectedRarity) {
+    SetEnabled(!slot.IsEmpty());
+    if (slot.IsEmpty()) {
         frameColor = EmptyColor(expectedRarity);
         iconImage.SetSprite("slot_empty").SetMargin(16);
         levelText.SetText("");
     } else {
-        SetRarity(instance.Rarity);
-        iconImage.SetSprite(instance.Icon).SetMargin({16, 18, 16, 46});
-        levelText.SetText("LVL {0}", instance.Level);
+        Show(slot);
     }
 }
 
-void MergeCard::ShowItem(const InstanceItemViewModel& item) {
-    ShowSlot(item);
+InstanceItemView::InstanceItemView()
+    : equippedBadge(AddChip(object, "Equipped", "Equipped", Tone::Confirm).CenteredAt(Anchor::Top, {0, -10})) {
+    equippedBadge.PassingTaps();
+}
+
+void InstanceItemView::Bind(const InstanceItemViewModel& item) {
+    Show(item);
     SetInteractable(item.CanSelect);
     SetTint(Color::White.Shaded(item.CanSelect ? 1 : 0.6f));
     equippedBadge.SetActive(item.IsEquipped);

@@ -7,20 +7,35 @@ namespace orsk {
 
 class Chip;
 
-/// A card of the merge screen: one of its slots, a candidate in the list, or a candidate on its way to a slot.
-class MergeCard final : public Fluent<MergeCard, RarityFrame> {
+/// A tower or spell as the merge screen shows it.
+class MergeCard : public Fluent<MergeCard, RarityFrame> {
 public:
     static constexpr Vec2 CardSize{176, 212};
 
+protected:
     MergeCard();
 
-    /// An empty one has the colour of the rarity that it waits for, if any.
-    void ShowSlot(const InstanceSlotViewModel& instance, std::optional<RarityType> expectedRarity = {});
-    void ShowItem(const InstanceItemViewModel& item);
+    void Show(const InstanceSlotViewModel& instance);
 
-private:
     Image& iconImage;
     Label& levelText;
+};
+
+/// One of the three slots.
+class MergeSlotView final : public Fluent<MergeSlotView, MergeCard> {
+public:
+    /// An empty one has the colour of the rarity that it waits for, if any.
+    void Bind(const InstanceSlotViewModel& slot, std::optional<RarityType> expectedRarity);
+};
+
+/// A candidate, in the list or on its way to a slot.
+class InstanceItemView final : public Fluent<InstanceItemView, MergeCard> {
+public:
+    InstanceItemView();
+
+    void Bind(const InstanceItemViewModel& item);
+
+private:
     Chip& equippedBadge;
 };
 

@@ -48,7 +48,7 @@ void MergePanelView::OnViewModelStateChanged() {
     const InstanceSlotViewModel& first = viewModel->Slots[0];
     const bool expects = viewModel->FilterEntityType && !first.IsEmpty();
     for (int i = 0; i < Count(slotViews); ++i) {
-        slotViews[i]->ShowSlot(viewModel->Slots[i], expects ? std::optional(first.Rarity) : std::nullopt);
+        slotViews[i]->Bind(viewModel->Slots[i], expects ? std::optional(first.Rarity) : std::nullopt);
     }
     combineButton->SetText(viewModel->CanCombine ? "Combine" : "Select Instances")
         .SetInteractable(viewModel->CanCombine);
@@ -62,24 +62,24 @@ void MergePanelView::FillCandidates() {
     for (const InstanceItemViewModel& item : viewModel->AvailableInstances) {
         const int copy = ++copies[item.DefinitionID];
         const std::string name = Format(copy == 1 ? "Item_{0}" : "Item_{0}_{1}", item.DefinitionID, copy);
-        auto& card = AddWidget<MergeCard>(candidates->content, name);
-        card.ShowItem(item);
+        auto& card = AddWidget<InstanceItemView>(candidates->content, name);
+        card.Bind(item);
         card.Does(*this, [this, item, &card] { OnInstanceItemClickedFromView(item, card); });
     }
 }
 
-void MergePanelView::OnInstanceItemClickedFromView(const InstanceItemViewModel& item, const MergeCard& source) {
+void MergePanelView::OnInstanceItemClickedFromView(const InstanceItemViewModel& item, const InstanceItemView& source) {
     if (flyingCard) {
         return;
     }
     const std::optional<int> target = viewModel->FirstEmptySlot();
     if (!target) {
-        Log::Warning("[MergePanelView] No empty slot available for animation.");
+        Log::Info("[MergePanelView] No empty slot available for animation.");
         return;
     }
-    MergeCard& card = AddWidget<MergeCard>(object, "MergeFlyingCard").CenteredAt(Anchor::Center).PassingTaps();
+    auto& card = AddWidget<InstanceItemView>(object, "MergeFlyingCard").CenteredAt(Anchor::Center).PassingTaps();
     flyingCard = card;
-    card.ShowItem(item);
+    card.Bind(item);
     card.LayoutNow();
     card.object.SetPosition(source.Position());
     Tween::Sequence(card.object)
@@ -94,7 +94,7 @@ void MergePanelView::OnInstanceItemClickedFromView(const InstanceItemViewModel& 
 }
 
 void MergePanelView::CancelFlight() {
-    if (const MergeCard* card = std::exchange(flyingCard, nullptr)) {
+    if (const InstanceItemView* card = std::exchange(flyingCard, nullptr)) {
         Tween::KillAll(card->object);
         card->object.Destroy();
     }
@@ -131,7 +131,7 @@ MergePanelView& BuildMergePanel(Object& canvas) {
     AddIcon(forge, "Arrow", "chevron_up", 44);
     Group& slots = AddRow(forge, "Slots");
     for (int i = 0; i < Count(view.slotViews); ++i) {
-        view.slotViews[i] = AddWidget<MergeCard>(slots, Format("MergeSlot{0}", i + 1));
+        view.slotViews[i] = AddWidget<MergeSlotView>(slots, Format("MergeSlot{0}", i + 1));
         view.slotViews[i]->Does(view, [&view, i] { view.OnSlotRemoveClicked(i); });
     }
     AddSpacer(forge);

@@ -9,7 +9,8 @@
 namespace orsk {
 
 class Dialog;
-class MergeCard;
+class InstanceItemView;
+class MergeSlotView;
 class ResultCardView;
 class ScrollList;
 class ToneButton;
@@ -19,7 +20,7 @@ class MergePanelView final : public Singleton<MergePanelView> {
 public:
     Ref<Dialog> panelRoot;
     Ref<ResultCardView> resultCardView;
-    std::array<Ref<MergeCard>, MergePanelViewModel::SLOT_COUNT> slotViews;
+    std::array<Ref<MergeSlotView>, MergePanelViewModel::SLOT_COUNT> slotViews;
     Ref<ToneButton> combineButton;
     Ref<ScrollList> candidates;
 
@@ -37,12 +38,12 @@ public:
 private:
     void OnViewModelStateChanged();
     void FillCandidates();
-    void OnInstanceItemClickedFromView(const InstanceItemViewModel& item, const MergeCard& source);
+    void OnInstanceItemClickedFromView(const InstanceItemViewModel& item, const InstanceItemView& source);
     void CancelFlight();
 
     std::unique_ptr<MergePanelViewModel> viewModel;
     /// While it flies, picks are ignored.
-    Ref<MergeCard> flyingCard;
+    Ref<InstanceItemView> flyingCard;
 };
 
 // How the merge screen and its result come and go. A dialog that is going takes no taps.

@@ -54,6 +54,25 @@ ResultCardViewModel ResultCardViewModel::CreateFromInstance(const InstanceSlotVi
             .NextMaxLevel = RarityHelper::GetMaxLevel(after)};
 }
 
+void ResultCardViewModel::UpdatePreview(std::span<const InstanceSlotViewModel> slots) {
+    *this = {};
+    const auto first = std::ranges::find_if_not(slots, &InstanceSlotViewModel::IsEmpty);
+    const std::optional<RarityType> next =
+        first == slots.end() ? std::nullopt : RarityHelper::GetNextRarity(first->Rarity);
+    const auto fits = [&](const InstanceSlotViewModel& slot) { return slot.IsEmpty() || slot.Matches(*first); };
+    if (next && std::ranges::all_of(slots, fits)) {
+        *this = CreateFromInstance(std::ranges::max(slots, {}, &InstanceSlotViewModel::Level));
+        NextRarity = *next;
+    }
+}
+
+MergeResultPopupViewModel::MergeResultPopupViewModel(const std::string& instanceID)
+    : InstanceSlotViewModel(Of(FindOwnedInstance(instanceID))) {
+    if (IsEmpty()) {
+        Log::Error("[MergeResultPopupViewModel] Instance or definition not found for ID: {0}", instanceID);
+    }
+}
+
 MergePanelViewModel::MergePanelViewModel(std::optional<EntityType> filter, std::function<void()> onClose)
     : FilterEntityType(filter), OnCloseClicked(std::move(onClose)) {
     RefreshAvailableInstances();
@@ -130,18 +149,9 @@ void MergePanelViewModel::RefreshAvailableInstances() {
 }
 
 void MergePanelViewModel::ValidateSlots() {
-    CanCombine = false;
-    ResultPreview = {};
-    const auto* first = std::ranges::find_if_not(Slots, &InstanceSlotViewModel::IsEmpty);
-    const std::optional<RarityType> next =
-        first == Slots.end() ? std::nullopt : RarityHelper::GetNextRarity(first->Rarity);
-    const auto fits = [&](const InstanceSlotViewModel& slot) { return slot.IsEmpty() || slot.Matches(*first); };
-    if (!next || !std::ranges::all_of(Slots, fits)) {
-        return;
-    }
-    ResultPreview = ResultCardViewModel::CreateFromInstance(std::ranges::max(Slots, {}, &InstanceSlotViewModel::Level));
-    ResultPreview.NextRarity = *next;
-    CanCombine = !FirstEmptySlot() && SLOT_COUNT >= RarityHelper::GetMergeRequirement(first->Rarity);
+    ResultPreview.UpdatePreview(Slots);
+    CanCombine =
+        ResultPreview.IsValid && !FirstEmptySlot() && SLOT_COUNT >= RarityHelper::GetMergeRequirement(Slots[0].Rarity);
 }
 
 void MergePanelViewModel::CombineInstances(const std::function<void(const std::string&)>& onSuccess,

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 // The state and the rules of the merge screen, apart from its widgets.
 
@@ -52,6 +53,16 @@ struct ResultCardViewModel {
 
     /// Its two caps are the instance's own and the one after that.
     static ResultCardViewModel CreateFromInstance(const InstanceSlotViewModel& instance);
+    /// What the filled slots would make; invalid unless they all match and have a rarity to rise to.
+    void UpdatePreview(std::span<const InstanceSlotViewModel> slots);
+};
+
+/// The instance that a merge has made.
+struct MergeResultPopupViewModel : InstanceSlotViewModel {
+    /// Empty, with an error, for an id that the record does not hold.
+    explicit MergeResultPopupViewModel(const std::string& instanceID);
+
+    ResultCardViewModel CreateResultCardViewModel() const { return ResultCardViewModel::CreateFromInstance(*this); }
 };
 
 /// One opening of the merge screen. The first slot, once filled, sets the kind and rarity that the others take.

@@ -10,7 +10,6 @@
 #include "progress/campaign/level_progression.h"
 #include "widgets/kit.h"
 #include "widgets/rewards/reward_popup.h"
-#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 namespace {
@@ -109,7 +108,7 @@ void StarRewardUIEntry::ClaimReward() {
 
 void StarRewardUIEntry::OnClickShowTooltip() {
     const RewardLook look = LookOf(Stage().reward);
-    TooltipBinder::Ensure().Show(look.title, look.description, *tile);
+    TooltipBinder::Ensure().Show(look.title, look.description, *tile, tooltipOffset);
 }
 
 const StarRewardStage& StarRewardUIEntry::Stage() const { return track->rewardStages[index]; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 
@@ -28,6 +28,7 @@ public:
     Ref<Widget> firstEntryHighlight;
     Ref<Button> claimButton;
     Ref<Button> iconButton;
+    Vec2 tooltipOffset = TooltipBinder::Below;
 
     void Setup(const StarRewardStageSO& rewardTrack, int place, int earnedStars);
     void ClaimReward();

@@ -106,7 +106,7 @@ bool SummonManager::PayForSummon(SummonPoolType pool) const {
     if (ResourceManager::Instance()->Spend(shard, Pool(pool).summonCost, "SummonShard")) {
         return true;
     }
-    Log::Warning("Not enough {0} to summon!", shard->resourceName);
+    Log::Info("Not enough {0} to summon!", shard->resourceName);
     Warnings().ShowSummonPanel({WarningId::NotEnoughSpecificResourceToSummon, shard->resourceName});
     return false;
 }

@@ -18,35 +18,6 @@
 namespace orsk {
 namespace {
 
-struct StatPreview {
-    StatMap current;
-    StatMap next;
-};
-
-StatPreview PreviewStats(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
-    StatPreview stats{instance.BaseStats, {}};
-    const UpgradeStage* stage = instance.NextStage(definition);
-    if (stage) {
-        for (const StatUpgrade& upgrade : stage->StatUpgrades) {
-            stats.next[upgrade.StatType] = upgrade.AppliedTo(instance.BaseStats.ValueOr(upgrade.StatType));
-        }
-    }
-    const auto* spell = dynamic_cast<const SpellStrategySO*>(&definition);
-    if (!spell) {
-        for (StatMap* shown : {&stats.current, &stats.next}) {
-            shown->Remove(StatType::MultiShot);
-            shown->Remove(StatType::Homing);
-        }
-    } else if (!spell->upgradeStages.empty()) {
-        // A cooldown is no stat of the instance, but it is all that some spells gain by a level.
-        stats.current[StatType::Cooldown] = spell->GetStatsAtLevel(instance.Level).Cooldown;
-        if (stage) {
-            stats.next[StatType::Cooldown] = spell->GetStatsAtLevel(instance.Level + 1).Cooldown;
-        }
-    }
-    return stats;
-}
-
 float PowerOf(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
     if (const auto* tower = dynamic_cast<const TowerInstanceData*>(&instance)) {
         return PowerCalculationService::CalculateTowerPower(tower, &definition);
@@ -102,8 +73,7 @@ void InstancePage::Fill(const GameEntityInstanceData& instance, const InstancedD
     showcase->levelText.SetText("LVL {0}/{1}", instance.Level, instance.GetMaxLevel());
     const float power = PowerOf(instance, definition);
     showcase->SetPower(power > 0 ? std::optional(power) : std::nullopt);
-    const StatPreview stats = PreviewStats(instance, definition);
-    swipeController->Setup(definition.Description(), stats.current, stats.next);
+    swipeController->Setup(instance, definition);
 
     const UpgradeStage* stage = instance.NextStage(definition);
     upgradeButton->SetInteractable(stage && price->Show(stage->ResourceRequirements));
@@ -153,7 +123,7 @@ void InstancePage::OpenOlderSpell(const std::string& spellID) {
     ShowDefinition(*spell, spell->rarity);
     showcase->levelText.SetText("LVL {0}", record->level);
     showcase->SetPower(std::nullopt);
-    swipeController->Setup(spell->Description(), record->BaseStats, {});
+    swipeController->Populate(spell->Description(), record->BaseStats, {});
 
     const SpellUpgradeStage* stage = NextOlderStage(*spell, *record);
     upgradeButton->SetInteractable(stage && price->Show(stage->ResourceRequirements));
@@ -192,8 +162,10 @@ InstancePage& BuildInstancePage(Object& canvas, EntityType kind) {
     page.showcase = parts.showcase;
     if (kind == EntityType::Spell) {
         parts.showcase.picture.SetMargin({84, 84, 84, 104});
+        page.swipeController = AddWidget<SpellSwipePanelController>(parts.details, "Pages");
+    } else {
+        page.swipeController = AddWidget<TowerSwipePanelController>(parts.details, "Pages");
     }
-    page.swipeController = AddWidget<StatSwipePanelController>(parts.details, "Pages");
     page.price = AddPriceView(parts.details);
     Group& buttons = AddRow(parts.details, "Buttons").FillWidth();
     page.equipButton = AddButton(buttons, "Equip", "Equip").Flex(2);

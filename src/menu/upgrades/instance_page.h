@@ -9,9 +9,10 @@ namespace orsk {
 class Dialog;
 class GameEntityInstanceData;
 class InstancedDefinition;
+class InstanceSwipePanelController;
 class PriceView;
 class Showcase;
-class StatSwipePanelController;
+
 class ToneButton;
 
 /// The upgrade screen's page for one owned tower or spell: what its next level gives and costs, and its buttons.
@@ -20,7 +21,7 @@ public:
     EntityType kind = EntityType::Tower;
     Ref<Dialog> dialog;
     Ref<Showcase> showcase;
-    Ref<StatSwipePanelController> swipeController;
+    Ref<InstanceSwipePanelController> swipeController;
     Ref<PriceView> price;
     Ref<ToneButton> upgradeButton, equipButton;
 

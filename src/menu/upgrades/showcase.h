@@ -8,12 +8,6 @@ namespace orsk {
 class Chip;
 class IconValue;
 
-/// A sprite that turns slowly for ever: the light behind something precious.
-Image& AddTurningLight(Object& parent, Picture picture);
-
-/// A ring and a spray of stars that burst from the middle of a widget, and remove themselves.
-void Sparkle(Object& source, Color color, float reach);
-
 /// A tower, spell or hero, large and lit, with its rarity, level and power.
 class Showcase final : public Fluent<Showcase, RarityFrame> {
 public:

@@ -1,9 +1,29 @@
 #include "menu/upgrades/swipe_pages.h"
 
+#include "core/definitions/hero_definition.h"
+#include "core/definitions/spell_definition.h"
+#include "core/instances/entity_instance.h"
+#include "core/save/save_records.h"
+#include "core/upgrades/power_calculation.h"
 #include "menu/upgrades/stat_rows.h"
+#include "progress/heroes/hero_progression.h"
 #include "widgets/kit.h"
 
 namespace orsk {
+namespace {
+
+/// Of the stats that the instance's next level changes; empty when it has none.
+StatMap CalculateNextStatsGeneric(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
+    StatMap next;
+    if (const UpgradeStage* stage = instance.NextStage(definition)) {
+        for (const StatUpgrade& upgrade : stage->StatUpgrades) {
+            next[upgrade.StatType] = upgrade.AppliedTo(instance.BaseStats.ValueOr(upgrade.StatType));
+        }
+    }
+    return next;
+}
+
+} // namespace
 
 BaseSwipePanelController::BaseSwipePanelController()
     : panelIndicators(AddTabs(object, "Indicators")), swipeScrollRect(AddScrollRow(object, "Swipe")) {
@@ -73,11 +93,41 @@ StatSwipePanelController::StatSwipePanelController() {
     statFieldContainer = AddGrid(AddPanelPage("Stats"), "Rows", {}, 2).Gap(gap);
 }
 
-void StatSwipePanelController::Setup(std::string_view description, const StatMap& current, const StatMap& next) {
+void StatSwipePanelController::Populate(std::string_view description, const StatMap& current, const StatMap& next) {
     descriptionText->SetText(description);
     FillStatRows(*gains, current, next, StatRows::Gains);
     gainsHeading->SetActive(gains->object.ChildCount() > 0);
     FillStatRows(*statFieldContainer, current, next);
+}
+
+void HeroUpgradeSwipePanelController::Setup(const HeroInnitSO& hero, const HeroSaveData& record) {
+    using PowerCalculationService::HeroStats;
+    const int level = record.CurrentLevel;
+    Populate(hero.HeroDescription, HeroStats(hero, level),
+             NextHeroStage(hero, record) ? HeroStats(hero, level + 1) : StatMap());
+}
+
+void TowerSwipePanelController::Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
+    StatMap current = instance.BaseStats;
+    StatMap next = CalculateNextStatsGeneric(instance, definition);
+    for (const StatType hidden : {StatType::MultiShot, StatType::Homing}) {
+        current.Remove(hidden);
+        next.Remove(hidden);
+    }
+    Populate(definition.Description(), current, next);
+}
+
+void SpellSwipePanelController::Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) {
+    StatMap current = instance.BaseStats;
+    StatMap next = CalculateNextStatsGeneric(instance, definition);
+    // A cooldown is no stat of the instance, but it is all that some spells gain by a level.
+    if (const auto& spell = static_cast<const SpellStrategySO&>(definition); !spell.upgradeStages.empty()) {
+        current[StatType::Cooldown] = spell.GetStatsAtLevel(instance.Level).Cooldown;
+        if (instance.NextStage(definition)) {
+            next[StatType::Cooldown] = spell.GetStatsAtLevel(instance.Level + 1).Cooldown;
+        }
+    }
+    Populate(definition.Description(), current, next);
 }
 
 } // namespace orsk

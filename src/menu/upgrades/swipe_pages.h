@@ -5,9 +5,13 @@
 
 namespace orsk {
 
+class GameEntityInstanceData;
+class HeroInnitSO;
+class InstancedDefinition;
 class Label;
 class ScrollView;
 class Tabs;
+struct HeroSaveData;
 
 /// Pages side by side that the player drags through freely, under tabs that mark the nearest one and lead to each.
 class BaseSwipePanelController : public Fluent<BaseSwipePanelController> {
@@ -34,16 +38,35 @@ private:
 };
 
 /// The two pages of a tower, spell or hero: what it is and gains next, and all its stats.
-class StatSwipePanelController final : public BaseSwipePanelController {
+class StatSwipePanelController : public BaseSwipePanelController {
 public:
     StatSwipePanelController();
 
     /// `next` holds what the coming level changes, and is empty when there is none.
-    void Setup(std::string_view description, const StatMap& current, const StatMap& next);
+    void Populate(std::string_view description, const StatMap& current, const StatMap& next);
 
 private:
     Ref<Label> descriptionText, gainsHeading;
     Ref<Group> gains, statFieldContainer;
+};
+
+class HeroUpgradeSwipePanelController final : public StatSwipePanelController {
+public:
+    void Setup(const HeroInnitSO& hero, const HeroSaveData& record);
+};
+
+/// The pages of an owned tower or spell.
+class InstanceSwipePanelController : public StatSwipePanelController {
+public:
+    virtual void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) = 0;
+};
+
+class TowerSwipePanelController final : public InstanceSwipePanelController {
+    void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) override;
+};
+
+class SpellSwipePanelController final : public InstanceSwipePanelController {
+    void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) override;
 };
 
 } // namespace orsk

@@ -7,6 +7,7 @@
 #include "widgets/warnings/warnings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orsk {
 namespace {
@@ -120,6 +121,14 @@ void EquipManager::PerformTowerSwap(std::string instanceID, int slotIndex) {
     OnEquipChanged();
 }
 
+bool EquipManager::OnTowerSlotClicked(int slotIndex) {
+    const bool choosing = swapPanel && swapPanel->IsPanelActive();
+    if (choosing) {
+        swapPanel->OnEquipSlotClicked(slotIndex);
+    }
+    return choosing;
+}
+
 void EquipManager::HandleTowerEquipFlow(const std::string& instanceID) {
     if (IsTowerEquipped(instanceID)) {
         return;
@@ -128,8 +137,12 @@ void EquipManager::HandleTowerEquipFlow(const std::string& instanceID) {
     if (!target) {
         target = FindSlotOfSameTower(instanceID);
     }
-    if (!swapPanel || !swapPanel->Offer(instanceID, target)) {
+    if (!swapPanel || !swapPanel->CanShow(instanceID)) {
         EquipTowerInstanceAt(instanceID, target.value_or(0));
+    } else if (target) {
+        swapPanel->ShowAndAutoSelect(instanceID, *target);
+    } else {
+        swapPanel->Show(instanceID);
     }
 }
 

@@ -3,20 +3,22 @@
 #include "core/definitions/entity_type.h"
 #include "engine/base/event.h"
 
-#include <optional>
 #include <string>
 
 namespace orsk {
-
-class HeroInnitSO;
 
 /// The screen that shows a tower on its way into the loadout, and ends with `EquipManager::PerformTowerSwap`.
 class ITowerSwapPanel {
 public:
     virtual ~ITowerSwapPanel() = default;
 
-    /// With no slot, the player picks the one to replace. False when it cannot show this tower.
-    virtual bool Offer(const std::string& instanceID, std::optional<int> slotIndex) = 0;
+    /// False for a tower that the collection does not list.
+    virtual bool CanShow(const std::string& instanceID) const = 0;
+    /// The player picks the slot to replace.
+    virtual void Show(const std::string& instanceID) = 0;
+    virtual void ShowAndAutoSelect(const std::string& instanceID, int targetSlotIndex) = 0;
+    virtual bool IsPanelActive() const = 0;
+    virtual void OnEquipSlotClicked(int slotIndex) = 0;
 };
 
 /// The loadout: the three towers, the hero and the spell that every level takes. Each change is saved at once.
@@ -44,6 +46,8 @@ public:
     static void RequestUnequip(std::string id, DefinitionType type);
     /// Refused, with a warning, when another slot holds the same kind of tower.
     static void PerformTowerSwap(std::string instanceID, int slotIndex);
+    /// Picks the slot to replace while the swap panel is open, and returns whether it was.
+    static bool OnTowerSlotClicked(int slotIndex);
 
 private:
     static void HandleTowerEquipFlow(const std::string& instanceID);

@@ -15,6 +15,7 @@ constexpr float LandingSeconds = 0.35f;
 constexpr float RattleSeconds = 0.26f;
 constexpr float AdmiringSeconds = 1.1f;
 constexpr int Twinkles = 26;
+constexpr float WaveSeconds = 0.5f;
 
 } // namespace
 
@@ -95,6 +96,18 @@ void ScatterTwinkles(Object& parent, float reach, Color color) {
             .With(Tween::Scale(twinkle, 0, seconds).Eased(Ease::InCubic))
             .ThenCall([&twinkle] { twinkle.object.Destroy(); });
     }
+}
+
+void Sparkle(Object& parent, float reach, Color color) {
+    for (const char* sprite : {"glow", "ring"}) {
+        Image& wave = AddIcon(parent, "Wave", sprite, reach * 2).CenteredAt(Anchor::Center).Colored(color);
+        Tween::Sequence(wave.object)
+            .RealTime()
+            .Then(Tween::Scale(wave, 1, WaveSeconds).From(0.2f).Eased(Ease::OutCubic))
+            .With(WidgetTween::Fade(wave, 0, WaveSeconds))
+            .ThenCall([&wave] { wave.object.Destroy(); });
+    }
+    ScatterTwinkles(parent, reach, color);
 }
 
 } // namespace orsk

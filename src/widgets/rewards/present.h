@@ -41,5 +41,7 @@ PresentView& AddPresentView(Object& canvas);
 Image& AddTurningRays(Object& parent, float size, Color color);
 /// Throws a ring of twinkles out from the middle of `parent`.
 void ScatterTwinkles(Object& parent, float reach, Color color);
+/// The same, with a ring of light.
+void Sparkle(Object& parent, float reach, Color color);
 
 } // namespace orsk

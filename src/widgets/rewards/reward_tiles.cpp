@@ -6,7 +6,6 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "widgets/kit.h"
-#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 namespace {
@@ -52,9 +51,9 @@ void RewardItemUI::SetupWithRarity(const Sprite* icon, int amount, RarityType ra
 
 void RewardItemUI::OnClickShowTooltip() {
     if (tooltipTitle.empty()) {
-        Log::Warning("[RewardItemUI] No tooltip data available.");
+        Log::Info("[RewardItemUI] No tooltip data available.");
     } else {
-        TooltipBinder::Ensure().Show(tooltipTitle, tooltipText, object);
+        TooltipBinder::Ensure().Show(tooltipTitle, tooltipText, object, tooltipOffset);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/rewards/reward_entry.h"
 #include "engine/math/color.h"
-#include "engine/scene/component.h"
+#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 
@@ -24,6 +24,7 @@ class RewardItemUI final : public Component {
 public:
     Ref<ItemTile> tile;
     Ref<Chip> newTag;
+    Vec2 tooltipOffset = TooltipBinder::Below;
 
     void Setup(const Sprite* icon, int amount, bool isNew, const ResourceTypeSO* so);
     void SetupIcon(const Sprite* icon, int amount, const ResourceTypeSO* resourceType);

@@ -97,6 +97,7 @@ TEST_F(MigrationTest, SpellsBecomeInstancesThatHaveStats) {
     EXPECT_EQ(Owned(save.spellInstances, "Hailstorm")->BaseStats.ValueOr(StatType::Damage), 31.5f);
     EXPECT_EQ(save.dailyQuestCompletedCount, 4) << "earlier steps do not run";
     EXPECT_EQ(save.equippedTowerInstanceIDs.size(), 3U);
+    EXPECT_GT(meteor.BaseStats.ValueOr(StatType::Damage), 0);
     EXPECT_EQ(meteor.BaseStats, MetaSaveManager::Instance()->abilityDatabase->Get("Meteor")->GetInitializationStats());
 }
 
@@ -118,6 +119,13 @@ TEST_F(MigrationTest, TheDailyRewardLeavesThePreferencesOnlyOnceItIsInTheFile) {
     EXPECT_EQ(PlayerSave().dailyRewardClaimMask, 5);
     EXPECT_EQ(PlayerSave().dailyRewardCycleIndex, 2);
     EXPECT_FALSE(Services().Prefs().Has("DR_ClaimMask") || Services().Prefs().Has("LastRewardDate"));
+}
+
+TEST_F(MigrationTest, ADateOnATwelveHourClockIsRead) {
+    Services().Prefs().SetString("DailyRewardStartDate", "12/24/2029 12:00:00 AM");
+    Services().Prefs().SetString("LastRewardDate", "12/26/2029 6:30:00 PM");
+    EXPECT_EQ(Open("1.0").dailyRewardStartDate, DateTime(2029, 12, 24));
+    EXPECT_EQ(PlayerSave().dailyRewardLastClaimDate, DateTime(2029, 12, 26, 18, 30));
 }
 
 TEST_F(MigrationTest, TheDevelopersOldSavesMigrateAtTheNextLaunch) {

@@ -89,7 +89,7 @@ TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
     }
     EXPECT_EQ(page.price->gold.label.Text(), "MAX");
     EXPECT_FALSE(page.upgradeButton->IsInteractable());
-    EXPECT_FALSE(collection->FindTowerSlot(id)->ShowsUpgradeArrow());
+    EXPECT_FALSE(collection->FindCollectionSlotForInstance(id)->ShowsUpgradeArrow());
 }
 
 TEST_F(CollectionScreenTest, TheBadgeFollowsInstancesAndRespectsCaps) {
@@ -98,7 +98,7 @@ TEST_F(CollectionScreenTest, TheBadgeFollowsInstancesAndRespectsCaps) {
     EXPECT_FALSE(UpgradeBadge());
     Give("SlowTowerScroll", 50);
     EXPECT_TRUE(UpgradeBadge());
-    EXPECT_TRUE(collection->FindTowerSlot(id)->ShowsUpgradeArrow());
+    EXPECT_TRUE(collection->FindCollectionSlotForInstance(id)->ShowsUpgradeArrow());
 
     FindOwnedInstance(id)->Level = 10;
     PlayerSave().heroes["Bjorn"].CurrentLevel = 10;
