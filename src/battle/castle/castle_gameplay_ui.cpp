@@ -12,7 +12,10 @@ void CastleGameplayUI::FullHP() {
     WriteText();
     const float share = shownHealth / castleHealthComponent->MaxHealth;
     Tween::Between(*this, hpBar->Value(), share, 0.3f, [this](float shown) { hpBar->Reset(shown); }).RealTime();
-    AfterReal(0.4f, [this] { isFullHPActive = false; });
+    AfterReal(0.4f, [this] {
+        isFullHPActive = false;
+        Log::Trace("[ReviveTest] FullHP işlemi tamamlandı, hasar alımı yeniden aktif.");
+    });
 }
 
 // It watches the number itself, as repairs and cards change that without an event.

@@ -14,7 +14,7 @@ void CastleHealthComponent::TakeDamage(float damageAmount, DamageType /*damageTy
     CurrentHealth = Max(CurrentHealth - damageAmount, 0);
     OnCastleTakeDamage(damageAmount);
     if (!HasAlive()) {
-        OnCastleFell();
+        OnCastleDestroyed();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     Ref<Object> attackPoint;
     Event<float> OnCastleTakeDamage;
     /// Raised by the hit that fells it. The level answers with the offer of a revive, or with its defeat.
-    Event<> OnCastleFell;
+    Event<> OnCastleDestroyed;
 
     void TakeDamage(float damageAmount, DamageType damageType, StatusEffectType type = StatusEffectType::None,
                     bool isCrit = false, bool IsBossTakingDamage = false) override;

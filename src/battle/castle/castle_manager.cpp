@@ -1,6 +1,5 @@
 #include "battle/castle/castle_manager.h"
 
-#include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
 #include "engine/text/log.h"
 #include "engine/ui/graphics.h"
@@ -36,6 +35,6 @@ void CastleManager::DebugKillCastle() {
 
 void CastleManager::UpdateTotalHealth() const { HealthText->SetText(ToText(CurrentHealth)); }
 
-void MainFortress::HandleEnemyPass(EnemyMotor& enemy) { TakeDamage(float(enemy.EnemyVitalParameters->livesTaken)); }
+void MainFortress::HandleEnemyPass(EnemyMotor& enemy) { TakeDamage(float(enemy.LivesTaken())); }
 
 } // namespace orsk

@@ -13,14 +13,14 @@ namespace orsk {
 
 namespace {
 
-constexpr int PoolSize = 20;
+constexpr double VolleyGap = 0.5;
 /// Over the gate.
 constexpr Vec3 TurretPlace{0, 3.9f, 4.8f};
 
 } // namespace
 
 void CastleProjectileLauncher::Started() {
-    ObjectPoolManager::Instance()->CreatePool(projectilePrefab->AssetName(), *projectilePrefab, PoolSize, 2 * PoolSize);
+    ObjectPoolManager::Instance()->CreatePool(projectilePrefab->AssetName(), *projectilePrefab, poolSize, 2 * poolSize);
 }
 
 void CastleProjectileLauncher::Update() {
@@ -47,7 +47,7 @@ void CastleProjectileLauncher::OnAttackReady() {
 }
 
 Routine CastleProjectileLauncher::FireInTurn() {
-    co_await Seconds(targetIndex * 0.5);
+    co_await Seconds(targetIndex * VolleyGap);
     if (currentTarget) {
         Launch(*currentTarget);
     }

@@ -15,9 +15,11 @@ public:
     Ref<Object> firePoint;
     Ref<const Template> projectilePrefab;
     float rotationSpeed = 5;
+    int poolSize = 20;
     /// Its place in a volley: `OnAttackReady` waits half a second for each launcher before it.
     int targetIndex = 0;
 
+    Object& ReturnFirePoint() const { return *firePoint; }
     void Launch(Object& target);
     /// Turns to the castle's target without shooting.
     void OnTargetDetected();
@@ -34,6 +36,7 @@ private:
     Ref<Object> currentTarget;
 };
 
+/// Hands each attack of the castle to its launcher.
 class CastleAttackStrategy final : public Component, public ITowerAttackStrategy {
 public:
     Ref<CastleProjectileLauncher> projectileLauncher;

@@ -1,6 +1,5 @@
 #include "battle/enemies/effect_modifiers.h"
 
-#include "battle/enemies/enemy_motor.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/template.h"
@@ -61,9 +60,10 @@ void HealModifier::Disabled() {
 
 Routine HealModifier::HealAround() {
     while (true) {
+        std::erase_if(healedEnemies, [](const EnemyLife& healed) { return !healed.Get(); });
         for (EnemyMotor& enemy : Overlap<EnemyMotor>(Position(), settings.healRange, Layer::Enemy)) {
             if (&enemy.object == &object ||
-                std::ranges::find(healedEnemies, &enemy, &Ref<EnemyMotor>::Get) != healedEnemies.end()) {
+                std::ranges::find(healedEnemies, &enemy, &EnemyLife::Get) != healedEnemies.end()) {
                 continue;
             }
             if (settings.healParticlePrefab) {

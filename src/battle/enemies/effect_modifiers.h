@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/enemies/enemy_motor.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -7,7 +8,6 @@
 
 namespace orsk {
 
-class EnemyMotor;
 class Template;
 
 /// Slows or hastens its enemy for a time. The latest application sets the speed, and the earliest to run out ends all.
@@ -57,7 +57,7 @@ struct HealSettings {
     Ref<const Template> healParticlePrefab;
 };
 
-/// Heals each enemy that comes near its own, once in a life.
+/// Heals each enemy that comes near its own, once in the life of either.
 class HealModifier final : public Component {
 public:
     HealSettings settings;
@@ -70,7 +70,7 @@ private:
     Routine HealAround();
 
     RoutineHandle healing;
-    std::vector<Ref<EnemyMotor>> healedEnemies;
+    std::vector<EnemyLife> healedEnemies;
 };
 
 } // namespace orsk

@@ -6,7 +6,6 @@
 #include "battle/waves/wave_path.h"
 #include "core/animation/animator_references.h"
 #include "engine/math/random.h"
-#include "engine/text/log.h"
 #include "engine/time/time.h"
 
 namespace orsk {
@@ -15,8 +14,8 @@ namespace orsk {
 
 namespace {
 
-constexpr float DecisionInterval = 0.15f;
-constexpr float WaypointAccuracy = 0.5f;
+/// In degrees, at each decision.
+constexpr float TurnToHero = 60;
 /// Waypoints a little to the side still count as ahead.
 constexpr float AheadDot = -0.3f;
 
@@ -38,7 +37,7 @@ void EnemyMotor::Update() {
 }
 
 bool EnemyMotor::DecisionIsDue() {
-    if (Time::Now() - lastUpdateTime < DecisionInterval) {
+    if (Time::Now() - lastUpdateTime < updateInterval) {
         return false;
     }
     lastUpdateTime = Time::Now();
@@ -82,13 +81,15 @@ void EnemyMotor::WalkTo(int index) {
     currentIndex = Min(index, Count(pathWaypoints) - 1);
     isMoving = followsLane = true;
     Animate(AnimatorReferences::isRunningHash);
+    OnMoveStarted();
 }
 
 void EnemyMotor::Walk() {
     const auto goal = [this] { return pathWaypoints[currentIndex].WithY(initialYPosition); };
-    if (SqrDistance(lastPosition, goal()) <= WaypointAccuracy * WaypointAccuracy) {
+    if (SqrDistance(lastPosition, goal()) <= waypointAccuracy * waypointAccuracy) {
         if (currentIndex + 1 == Count(pathWaypoints)) {
             StopMoving();
+            OnArrived();
             return;
         }
         ++currentIndex;
@@ -128,6 +129,7 @@ void EnemyMotor::TargetCastle(CastleHealthComponent& castle) {
     target = castle;
     targetCastle = castle;
     attackingCastle = false;
+    OnAttackStarted();
 }
 
 void EnemyMotor::Besiege() {
@@ -171,6 +173,7 @@ void EnemyMotor::LockHero(BaseHero& hero) {
     hero.LockEnemy(*this);
     target = hero;
     StopMoving();
+    OnAttackStarted();
 }
 
 void EnemyMotor::ReleaseHero() {
@@ -185,11 +188,20 @@ void EnemyMotor::UnlockHero() {
     if (CastleHealthComponent* castle = std::exchange(savedCastleTarget, nullptr)) {
         TargetCastle(*castle);
     } else if (!targetCastle) {
-        ForgetTarget();
-        if (!isStunned) {
-            WalkTo(NearestWaypoint());
-        }
+        LeaveCombat();
     }
+}
+
+void EnemyMotor::LeaveCombat() {
+    ForgetTarget();
+    if (auto* castle = pathWaypoints.empty() ? Find<CastleHealthComponent>() : nullptr) {
+        TargetCastle(*castle);
+        return;
+    }
+    if (!isStunned) {
+        WalkTo(NearestWaypoint());
+    }
+    OnOutOfCombat();
 }
 
 void EnemyMotor::HandleEntityExit() {
@@ -207,7 +219,7 @@ void EnemyMotor::FightHero() {
     const Vec3 hero = currentHero->Position();
     if (Distance(Position(), hero) <= vitals->attackDistance) {
         isMoving = false;
-        object.SetRotation(RotateTowards(object.Rotation(), Quat::LookAlong((hero - Position()).WithY(0)), 60));
+        object.SetRotation(RotateTowards(object.Rotation(), Quat::LookAlong((hero - Position()).WithY(0)), TurnToHero));
         Animate(AnimatorReferences::isAttackingHash);
     } else if (!isMoving) {
         // One step, and then it waits for the hero to come.
@@ -225,12 +237,17 @@ void EnemyMotor::OnEffectReceived(float duration) {
 }
 
 void EnemyMotor::Stun(float duration) {
-    if (IsInPlay()) {
-        ForgetTarget();
-        StopMoving();
-        isStunned = true;
-        Animate(AnimatorReferences::isStunnedHash);
-        Run(stunRoutine, Recover(duration));
+    if (!IsInPlay()) {
+        return;
+    }
+    const bool wasAttacking = target;
+    ForgetTarget();
+    StopMoving();
+    isStunned = true;
+    Animate(AnimatorReferences::isStunnedHash);
+    Run(stunRoutine, Recover(duration));
+    if (wasAttacking) {
+        OnAttackCanceled();
     }
 }
 

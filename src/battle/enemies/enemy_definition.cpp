@@ -14,6 +14,8 @@ void EnemyVitalDataSO::Fields(Archive& a) {
     a("critChance", critChance)("critAttackMultiplier", critAttackMultiplier);
     a("TierHPStep", TierHPStep)("TierXPStep", TierXPStep);
     a("TierLootChanceStep", TierLootChanceStep)("TierLootAmountStep", TierLootAmountStep);
+    a("bounty", bounty)("TierBountyStep", TierBountyStep)("BaseXP", BaseXP);
+    a("physicalArmor", physicalArmor)("magicResistance", magicResistance)("Power", Power);
 }
 
 void EnemyVitalDataSO::Check(Problems& problems) const {
@@ -24,7 +26,7 @@ void EnemyVitalDataSO::Check(Problems& problems) const {
 
 void EnemyInnitDataSO::Fields(Archive& a) {
     a.Require("EnemyPrefab", EnemyPrefab).Require("EnemyVitalData", EnemyVitalData).Require("LootData", LootData);
-    a("PoolKey", PoolKey).Require("enemyIcon", enemyIcon)("IsBoss", IsBoss);
+    a("PoolKey", PoolKey).Require("enemyIcon", enemyIcon)("IsBoss", IsBoss)("Power", Power);
 }
 
 void EnemyInnitDataSO::Loaded() {

@@ -34,6 +34,13 @@ public:
     float TierXPStep = 0.3f;
     float TierLootChanceStep = 0.05f;
     float TierLootAmountStep = 0.1f;
+    // A designer's ratings of the kind. No rule of damage or loot reads them.
+    int bounty = 0;
+    float TierBountyStep = 0.3f;
+    float BaseXP = 10;
+    float physicalArmor = 0;
+    float magicResistance = 0;
+    float Power = 0;
 
     float CastleReach() const { return attackDistance / 3; }
 
@@ -52,6 +59,8 @@ public:
     Ref<const Sprite> enemyIcon;
     /// A boss is announced, and ignores the level's health and speed multipliers.
     bool IsBoss = false;
+    /// A designer's rating, which no rule reads.
+    float Power = 0;
 
     const Sprite* Icon() const override { return enemyIcon; }
     float BaseHealth() const override { return EnemyVitalData->Health; }

@@ -95,4 +95,10 @@ void EnemyLook::Recoat() const {
     }
 }
 
+EnemyAnimationReceiver::EnemyAnimationReceiver(EnemyMotor& motor) : enemy(motor) {
+    enemy.animator->Listen("Attack", *this, &EnemyAnimationReceiver::Attack);
+}
+
+void EnemyAnimationReceiver::Attack() { enemy.ActivateWeapon(); }
+
 } // namespace orsk

@@ -33,4 +33,15 @@ private:
     std::array<Ref<Object>, static_cast<int>(State::Count)> effects;
 };
 
+/// On an enemy's model: turns the moment of the blow in its attack clip into the blow itself.
+class EnemyAnimationReceiver final : public Component {
+public:
+    explicit EnemyAnimationReceiver(EnemyMotor& motor);
+
+    void Attack();
+
+private:
+    EnemyMotor& enemy;
+};
+
 } // namespace orsk

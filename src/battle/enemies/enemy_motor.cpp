@@ -51,6 +51,12 @@ void EnemyMotor::SetVitalParameters(const EnemyVitalDataSO& vitalData) {
 
 float EnemyMotor::GetOriginalMovementSpeed() const { return EnemyVitalParameters->MovementSpeed; }
 
+float EnemyMotor::ArmorPercentage() const { return vitals->physicalArmor; }
+
+float EnemyMotor::MagicResPercentage() const { return vitals->magicResistance; }
+
+int EnemyMotor::LivesTaken() const { return vitals->livesTaken; }
+
 Object* EnemyMotor::DamagableTransform() const {
     if (object.IsActive() && !object.IsDoomed()) {
         return &object;
@@ -114,9 +120,10 @@ void EnemyMotor::OnReturnToPool() {
     damageListener->HideHPBar();
     iceTrailVFX->SetActive(false);
     healVFX->SetActive(false);
-    OnDeath.Clear();
-    OnHeal.Clear();
-    OnTakeDamage.Clear();
+    for (EventBase* event : std::initializer_list<EventBase*>{&OnAttackStarted, &OnAttackCanceled, &OnOutOfCombat,
+                                                              &OnDeath, &OnHeal, &OnTakeDamage}) {
+        event->Clear();
+    }
     object.SetParent(nullptr);
 }
 

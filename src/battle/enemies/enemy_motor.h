@@ -47,6 +47,10 @@ public:
     float initialYPosition = 0;
     /// `HandleEntityExit` lets go of a hero one and a half times as far away.
     float aggroRange = 2;
+    /// The seconds between two decisions while it chases or fights.
+    float updateInterval = 0.15f;
+    /// A waypoint this near counts as reached.
+    float waypointAccuracy = 0.5f;
     bool IsBoss = false;
 
     // ---- Of this life
@@ -63,7 +67,18 @@ public:
     /// Follows the `OnDeath` of a kill, for those who listen to every enemy in all its lives.
     static inline StaticEvent<EnemyMotor&> OnAnyDeath;
 
-    // Returning to the pool drops every listener of these.
+    // These two keep their listeners through the pool.
+    Event<> OnMoveStarted;
+    /// At the end of its lane.
+    Event<> OnArrived;
+
+    // Returning to the pool drops every listener of the rest.
+    /// It has turned on a castle or a hero.
+    Event<> OnAttackStarted;
+    /// A stun has made it forget its target.
+    Event<> OnAttackCanceled;
+    /// The hero has let it go, and it has no castle to go back to.
+    Event<> OnOutOfCombat;
     /// Within the killing hit, while the enemy is still in place and has its status effects.
     Event<> OnDeath;
     Event<float> OnHeal;
@@ -91,6 +106,9 @@ public:
     int Life() const { return life; }
     bool IsInPlay(int inLife) const { return life == inLife && IsInPlay(); }
     float GetCurrentHealth() const { return currentHealth; }
+    float ArmorPercentage() const;
+    float MagicResPercentage() const;
+    int LivesTaken() const;
     void Heal(float healAmount);
     /// Takes it out of play. With health left that is no kill.
     void Death();
@@ -153,6 +171,7 @@ private:
     void FightHero();
     void ReleaseHero();
     void ForgetTarget();
+    void LeaveCombat();
     void OnEffectReceived(float duration);
     Routine Recover(float duration);
     Routine ShowIceTrail(float duration);
@@ -177,6 +196,19 @@ private:
     /// Outlasts a hero that is destroyed, so that the enemy walks on.
     bool heldByHero = false;
     RoutineHandle stunRoutine;
+};
+
+/// Follows an enemy for one life: it reads as empty once that has ended, even if the pool has sent the body out again.
+class EnemyLife {
+public:
+    EnemyLife() = default;
+    explicit EnemyLife(EnemyMotor& followed) : enemy(followed), life(followed.Life()) {}
+
+    EnemyMotor* Get() const { return enemy && enemy->IsInPlay(life) ? enemy.Get() : nullptr; }
+
+private:
+    Ref<EnemyMotor> enemy;
+    int life = 0;
 };
 
 } // namespace orsk

@@ -41,7 +41,7 @@ void EnemyTemplate::Build(Object& root) const {
     enemy.IsBoss = IsBoss();
     enemy.initialYPosition = initialYPosition;
     enemy.animator = view.animator;
-    view.animator->Listen("Attack", enemy, &EnemyMotor::ActivateWeapon);
+    view.object.Add<EnemyAnimationReceiver>(enemy);
 
     // The last stretch to a castle is crawled, so the sensor touches the gate only once that is within reach.
     const float senses = definition->EnemyVitalData->CastleReach() - CastleHealthComponent::GateRadius;

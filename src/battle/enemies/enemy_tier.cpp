@@ -10,8 +10,10 @@ void EnemyTierComponent::ApplyTierStats(int tier) {
     Tier = Max(tier, 1);
     const EnemyVitalDataSO& vitals = *enemy.EnemyVitalParameters;
     enemy.SetHealth(vitals.Health * Growth(vitals.TierHPStep));
-    enemy.damageListener->UpdateTierText(Tier);
+    UpdateTierText();
 }
+
+void EnemyTierComponent::UpdateTierText() const { enemy.damageListener->UpdateTierText(Tier); }
 
 float EnemyTierComponent::GetLootChanceMultiplier() const {
     return Growth(enemy.EnemyVitalParameters->TierLootChanceStep);

@@ -15,6 +15,7 @@ public:
     int Tier = 0;
 
     void ApplyTierStats(int tier);
+    void UpdateTierText() const;
     float GetLootChanceMultiplier() const;
     float GetLootAmountMultiplier() const;
     float GetXPMultiplier() const;

@@ -51,7 +51,7 @@ void LevelManager::Started() {
     AnalyticsManager::OnLevelStarted(Scenes::ActiveName(), Scenes::ActiveIndex());
     WaveManager::Instance()->OnLastWaveSpawned.Add(*this, &LevelManager::HandleLastWaveSpawned);
     for (CastleHealthComponent* castle : castleHealthComponents) {
-        castle->OnCastleFell.Add(*this, &LevelManager::HandleCastleFell);
+        castle->OnCastleDestroyed.Add(*this, &LevelManager::HandleCastleFell);
     }
     ReviveSessionManager::ResetForNewLevel();
     OfferDevCommands();
@@ -119,6 +119,7 @@ void LevelManager::HandleCastleFell() {
         RevivePanelController::Open();
     } else {
         HandleCastleDestroyed();
+        Log::Info("[Castle] Destroyed — revive unavailable, opening defeat panel.");
     }
 }
 

@@ -15,9 +15,6 @@ constexpr float DefaultMarkStrength = 0.25f;
 
 constexpr float InnermostRing = 2.7f;
 constexpr float RingSpacing = 0.4f;
-constexpr Color ElectricColor = Color::Hex(0x58B8FF);
-constexpr Color BurnColor = Color::Hex(0xFF7A2E);
-constexpr Color WeakColor = Color::Hex(0xA65BE0);
 
 } // namespace
 
@@ -80,15 +77,15 @@ void TowerStatusEffectVisualizer::UpdateVisuals() {
         ring->Destroy();
     }
     const TowerStatusEffects& effects = *Get<TowerStatusEffectController>();
-    AddRing(effects.electricStatusSO, effects.electricApplyChance, ElectricColor);
-    AddRing(effects.burnStatusSO, effects.burnApplyChance, BurnColor);
-    AddRing(effects.weakStatusSO, effects.weakApplyChance, WeakColor);
+    AddRing(effects.electricStatusSO, effects.electricApplyChance);
+    AddRing(effects.burnStatusSO, effects.burnApplyChance);
+    AddRing(effects.weakStatusSO, effects.weakApplyChance);
 }
 
-void TowerStatusEffectVisualizer::AddRing(const StatusEffectSO* effect, float chance, Color color) {
+void TowerStatusEffectVisualizer::AddRing(const StatusEffectSO* effect, float chance) {
     if (effect && Approximately(chance, 1)) {
         Object& ring = object.AddChild("StatusRing", {0, 0.1f, 0});
-        ring.Add<GroundMark>(InnermostRing + RingSpacing * float(RingCount()), color).glow = 0.3f;
+        ring.Add<GroundMark>(InnermostRing + RingSpacing * float(RingCount()), effect->barColor).glow = 0.3f;
         effectCircles.emplace_back(ring);
     }
 }

@@ -60,7 +60,7 @@ public:
 
 private:
     void Started() override { UpdateVisuals(); }
-    void AddRing(const StatusEffectSO* effect, float chance, Color color);
+    void AddRing(const StatusEffectSO* effect, float chance);
 
     std::vector<Ref<Object>> effectCircles;
 };

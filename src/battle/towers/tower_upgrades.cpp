@@ -2,6 +2,7 @@
 
 #include "battle/towers/tower.h"
 #include "engine/data/archive.h"
+#include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -30,6 +31,8 @@ void RendererTextureOverrides::Fields(Archive& a) { a("rendererIndex", rendererI
 
 void TowerUpgradeLevelSO::Fields(Archive& a) {
     a("scaleMultiplier", scaleMultiplier)("rendererOverrides", rendererOverrides);
+    a("damage", damage)("range", range)("fireRate", fireRate);
+    a("upgradeDescription", upgradeDescription)("upgradeIcon", upgradeIcon);
 }
 
 void TowerUpgradeSystem::Upgrade() {

@@ -11,6 +11,7 @@ namespace orsk {
 
 class MeshRenderer;
 class ParticleEffect;
+class Sprite;
 class Template;
 class Tower;
 
@@ -66,6 +67,12 @@ class TowerUpgradeLevelSO final : public Asset {
 public:
     float scaleMultiplier = 1;
     std::vector<RendererTextureOverrides> rendererOverrides;
+    // A designer's sketch of the level. A tower's own numbers come from its cards.
+    float damage = 15;
+    float range = 12;
+    float fireRate = 0.8f;
+    std::string upgradeDescription = "Kulede güçlendirme";
+    Ref<const Sprite> upgradeIcon;
 
     void Fields(Archive& a) override;
 };

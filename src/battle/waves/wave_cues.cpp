@@ -19,9 +19,8 @@ namespace {
 
 constexpr int HeroStep = 6;
 constexpr float HeroDelay = 3;
-constexpr int AbilityWave = 4;
-constexpr float AbilityDelay = 3;
-constexpr std::string_view AbilityKey = "Tutorial03.9";
+constexpr int FirstWaveAnalyticsStep = 12;
+constexpr int SpellAnalyticsStep = 5;
 constexpr float SpellDelay = 10;
 constexpr std::string_view SpellKey = "Tutorial03.4";
 
@@ -58,11 +57,11 @@ WaveAnnouncer::WaveAnnouncer(WaveManager& waves) {
 WaveTutorialCues::WaveTutorialCues(WaveManager& manager) : waves(manager) {
     manager.waveSpawner->OnPathStarted.Add(*this, &WaveTutorialCues::IntroduceHero);
     manager.OnWaveStart.Add(*this, [this] {
-        if (waves.CurrentWaveNumber() == AbilityWave && IsFirstLevelOnNormal()) {
-            After(AbilityDelay, [this] { OfferHeroAbility(); });
+        if (waves.CurrentWaveNumber() == tutorialWaveIndex && IsFirstLevelOnNormal()) {
+            After(tutorialPublishDelay, [this] { OfferHeroAbility(); });
         }
     });
-    manager.waveSpawner->OnBossSpawned.Add(*this, [this] { After(SpellDelay, [this] { OfferSpell(); }); });
+    manager.waveSpawner->OnBossSpawned.Add(*this, [this] { After(SpellDelay, OfferSpell); });
 }
 
 void WaveTutorialCues::IntroduceHero() {
@@ -71,11 +70,11 @@ void WaveTutorialCues::IntroduceHero() {
     }
     bjronspawned = true;
     AfterReal(HeroDelay, [] { TutorialManager::Instance()->StartTutorialFromStep(HeroStep); });
-    TutorialManager::LogTutorialStep(12);
+    TutorialManager::LogTutorialStep(FirstWaveAnalyticsStep);
 }
 
-void WaveTutorialCues::OfferHeroAbility() {
-    EventBus::Publish(AbilityKey);
+void WaveTutorialCues::OfferHeroAbility() const {
+    EventBus::Publish(tutorialEventKey);
     if (const auto* hero = HeroInnitialization::Instance()) {
         hero->UnlockAbilityForTutorial();
     }
@@ -87,7 +86,7 @@ void WaveTutorialCues::OfferSpell() {
         if (const auto* spell = SpellButtonControler::Instance()) {
             spell->UnlockSpell();
         }
-        TutorialManager::LogTutorialStep(5);
+        TutorialManager::LogTutorialStep(SpellAnalyticsStep);
     }
 }
 

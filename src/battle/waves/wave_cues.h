@@ -18,10 +18,15 @@ class WaveTutorialCues final : public Component {
 public:
     explicit WaveTutorialCues(WaveManager& manager);
 
+    // The hero's ability is offered so long after the start of this wave of the first level, under this key.
+    int tutorialWaveIndex = 4;
+    float tutorialPublishDelay = 3;
+    std::string tutorialEventKey = "Tutorial03.9";
+
 private:
     void IntroduceHero();
-    void OfferHeroAbility();
-    void OfferSpell();
+    void OfferHeroAbility() const;
+    static void OfferSpell();
 
     const WaveManager& waves;
     bool bjronspawned = false;

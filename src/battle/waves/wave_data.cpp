@@ -82,6 +82,8 @@ void BossRushWaveDataSO::Check(Problems& problems) const {
 
 void WaveSources::Fields(Archive& a) {
     a("campaign", campaign)("endless", endless)("endlessBosses", endlessBosses)("bossRush", bossRush);
+    a("bossWaveEvery", bossWaveEvery)("globalTimeBetweenSpawns", globalTimeBetweenSpawns);
+    a("timeBetweenEnemyGroups", timeBetweenEnemyGroups);
 }
 
 void WaveSources::Check(const LevelMap& map, Problems& problems) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/min_max_pair.h"
 #include "engine/base/ref.h"
 #include "engine/data/asset.h"
 
@@ -118,12 +119,18 @@ public:
     void Check(Problems& problems) const override;
 };
 
-/// What a level plays. The source that is set decides the mode.
+/// What a level plays, and at what pace. The source that is set decides the mode.
 struct WaveSources {
     Ref<const WaveDataSO> campaign;
     Ref<const EndlessWaveDataSO> endless;
     Ref<const BossWaveDatabaseSO> endlessBosses;
     Ref<const BossRushWaveDataSO> bossRush;
+    /// In endless mode; 0 is never.
+    int bossWaveEvery = 5;
+    /// The gap after each enemy of a path.
+    MinMaxPair<float> globalTimeBetweenSpawns{0.7f, 1.3f};
+    /// The wait after a path's last enemy.
+    float timeBetweenEnemyGroups = 7;
 
     void Fields(Archive& a);
     /// Reports waves that cannot be played on that map.

@@ -29,6 +29,10 @@ PathGroupData ExpandPath(const PathSpawnConfiguration& path, int waveNumber) {
 
 std::vector<WaveData> WaveGenerator::GenerateWaves(const WaveDataSO& waveDataSO,
                                                    const std::vector<std::string>& availablePaths) {
+    if (availablePaths.empty()) {
+        Log::Error("[WaveGenerator] Available paths list is null or empty!");
+        return {};
+    }
     std::vector<WaveData> waves(Max(waveDataSO.totalWaves, 0));
     for (const PathSpawnConfiguration& path : waveDataSO.pathConfigurations) {
         if (std::ranges::find(availablePaths, path.pathID) == availablePaths.end()) {
@@ -41,6 +45,7 @@ std::vector<WaveData> WaveGenerator::GenerateWaves(const WaveDataSO& waveDataSO,
             }
         }
     }
+    Log::Trace("[WaveGenerator] Generated {0} waves successfully!", Count(waves));
     return waves;
 }
 

@@ -1,5 +1,6 @@
 #include "battle/waves/wave_manager.h"
 
+#include "battle/cards/card_manager.h"
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
 #include "battle/waves/wave_cues.h"
@@ -12,13 +13,17 @@ namespace orsk {
 void WaveManager::Created() { waveSpawner->OnAllGroupsSpawned.Add(*this, &WaveManager::CompleteSpawning); }
 
 void WaveManager::Started() {
-    if (!ActiveStrategy().IsReady()) {
+    if (CardManager* hand = CardManager::Instance()) {
+        hand->OnTowerCardSelected.Add(*this, &WaveManager::ShowNextWavePaths);
+    }
+    ShowNextWavePaths();
+    if (!GetActiveStrategy().IsReady()) {
         Log::Warning("[WaveManager] No active strategy or strategy not ready! Make sure WaveDataSO is configured and "
                      "generated.");
     }
 }
 
-const IWaveGenerationStrategy& WaveManager::ActiveStrategy() const {
+const IWaveGenerationStrategy& WaveManager::GetActiveStrategy() const {
     if (endlessStrategy.endlessWaveDatabase) {
         return endlessStrategy;
     }
@@ -29,12 +34,14 @@ const IWaveGenerationStrategy& WaveManager::ActiveStrategy() const {
 }
 
 bool WaveManager::CanSpawnNextWave() const {
-    return ActiveStrategy().IsReady() && ActiveStrategy().HasMoreWaves(currentWaveIndex);
+    return GetActiveStrategy().IsReady() && GetActiveStrategy().HasMoreWaves(currentWaveIndex);
 }
 
 std::optional<Wave> WaveManager::GetCurrentWave() const {
-    std::optional<Wave> wave = CanSpawnNextWave() ? ActiveStrategy().GenerateWave(CurrentWaveNumber()) : std::nullopt;
+    std::optional<Wave> wave =
+        CanSpawnNextWave() ? GetActiveStrategy().GenerateWave(CurrentWaveNumber()) : std::nullopt;
     if (!wave) {
+        Log::Trace("[WaveManager] Failed to get wave! Strategy not ready. CurrentWaveIndex: {0}", currentWaveIndex);
         return {};
     }
     for (PathGroup& part : wave->pathGroups) {
@@ -50,7 +57,26 @@ std::optional<Wave> WaveManager::GetCurrentWave() const {
 }
 
 void WaveManager::AddEnemyGroupNextWave(const WavePath& path, const EnemyInnitDataSO& enemyInnitData, int count) {
-    reinforcements.push_back({path, enemyInnitData, count});
+    if (CanSpawnNextWave()) {
+        reinforcements.push_back({path, enemyInnitData, count});
+    } else {
+        Log::Info("Current wave is null. Cannot add enemy group.");
+    }
+}
+
+void WaveManager::AddEnemyGroupPermanently(const WavePath& /*path*/, const EnemyInnitDataSO& /*enemyInnitData*/,
+                                           int /*count*/) {
+    Log::Warning("[WaveManager] AddEnemyGroupPermanently is deprecated. Use WaveDataSO editor instead.");
+}
+
+void WaveManager::ShowNextWavePaths() {
+    HideAllVisiblePaths();
+    const Wave wave = GetCurrentWave().value_or(Wave{});
+    for (const PathGroup& part : wave.pathGroups) {
+        if (CountEnemies(part.enemyGroups) > 0) {
+            currentVisiblePaths.push_back(part.path);
+        }
+    }
 }
 
 void WaveManager::CallWave() {
@@ -61,7 +87,7 @@ void WaveManager::CallWave() {
     const std::optional<Wave> wave = GetCurrentWave();
     if (!wave) {
         // Asking for one wave more than there are is no fault of the level.
-        Log::Write(ActiveStrategy().IsReady() ? LogLevel::Warning : LogLevel::Error,
+        Log::Write(GetActiveStrategy().IsReady() ? LogLevel::Warning : LogLevel::Error,
                    "[WaveManager] Failed to get wave! Strategy not ready or waves list empty.");
         WaveAlreadyCalled = false;
         return;
@@ -82,6 +108,9 @@ void WaveManager::CompleteSpawning() {
     Run(endWatch, WatchForEnd());
     ++currentWaveIndex;
     OnWaveIndexChanged(CurrentWaveNumber());
+    if (showNextWavePathsAutomatically) {
+        ShowNextWavePaths();
+    }
 }
 
 Routine WaveManager::WatchForEnd() {
@@ -108,9 +137,12 @@ WaveManager& BuildWaves(const WaveSources& sources) {
     waves.campaignStrategy.waveData = sources.campaign;
     waves.endlessStrategy.endlessWaveDatabase = sources.endless;
     waves.endlessStrategy.bossWaveDatabase = sources.endlessBosses;
+    waves.endlessStrategy.bossWaveEvery = sources.bossWaveEvery;
     waves.bossRushStrategy.bossRushWaveData = sources.bossRush;
     waves.spawnedEnemies = root.AddChild("Enemies");
     waves.waveSpawner = root.Add<WaveSpawner>(waves);
+    waves.waveSpawner->globalTimeBetweenSpawns = sources.globalTimeBetweenSpawns;
+    waves.waveSpawner->timeBetweenEnemyGroups = sources.timeBetweenEnemyGroups;
     root.Add<WaveAnnouncer>(waves);
     root.Add<WaveTutorialCues>(waves);
     return waves;

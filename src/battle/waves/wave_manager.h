@@ -46,23 +46,33 @@ public:
     float EnemyCountMultiplier = 1;
     float SpeedMultiplier = 1;
     float HealthMultiplier = 1;
+    /// Keeps `VisiblePaths` up to date as each wave finishes spawning.
+    bool showNextWavePathsAutomatically = true;
 
     static bool HasInstance() { return Instance() != nullptr; }
 
     /// Does nothing while a wave is spawning.
     void CallWave();
     /// The largest int in endless mode.
-    int TotalWaves() const { return ActiveStrategy().TotalWaves(); }
+    int TotalWaves() const { return GetActiveStrategy().TotalWaves(); }
     bool CanSpawnNextWave() const;
     /// Of the wave being called, and once that has spawned, of the next one.
     int CurrentWaveIndex() const { return currentWaveIndex; }
     int CurrentWaveNumber() const { return currentWaveIndex + 1; }
-    bool IsEndlessMode() const { return &ActiveStrategy() == &endlessStrategy; }
-    bool IsBossRush() const { return &ActiveStrategy() == &bossRushStrategy; }
+    bool IsEndlessMode() const { return &GetActiveStrategy() == &endlessStrategy; }
+    bool IsBossRush() const { return &GetActiveStrategy() == &bossRushStrategy; }
     /// Wave `CurrentWaveNumber`, with what cards have added; nothing after the last.
     std::optional<Wave> GetCurrentWave() const;
-    /// For the next wave that is called.
+    /// For the next wave that is called, if there is one.
     void AddEnemyGroupNextWave(const WavePath& path, const EnemyInnitDataSO& enemyInnitData, int count);
+    /// Refuses, with a warning: what every wave holds is a matter for the level's rules.
+    static void AddEnemyGroupPermanently(const WavePath& path, const EnemyInnitDataSO& enemyInnitData, int count);
+
+    /// Makes `VisiblePaths` the paths that the coming wave takes.
+    void ShowNextWavePaths();
+    void HideAllVisiblePaths() { currentVisiblePaths.clear(); }
+    const std::vector<Ref<const WavePath>>& VisiblePaths() const { return currentVisiblePaths; }
+
     /// Takes an enemy that has left play back to its pool.
     static void OnEnemyDied(EnemyMotor& enemy);
 
@@ -75,12 +85,13 @@ private:
 
     void Created() override;
     void Started() override;
-    const IWaveGenerationStrategy& ActiveStrategy() const;
+    const IWaveGenerationStrategy& GetActiveStrategy() const;
     void CompleteSpawning();
     Routine WatchForEnd();
 
     int currentWaveIndex = 0;
     std::vector<Reinforcement> reinforcements;
+    std::vector<Ref<const WavePath>> currentVisiblePaths;
     RoutineHandle endWatch;
 };
 

@@ -42,7 +42,11 @@ Routine WaveSpawner::SpawnPathEnemies(PathGroup pathGroup) {
     OnPathStarted();
     std::vector<const EnemyGroup*> queue;
     for (const EnemyGroup& group : pathGroup.enemyGroups) {
-        queue.insert(queue.end(), Max(group.count, 0), &group);
+        if (group.count > 0) {
+            queue.insert(queue.end(), group.count, &group);
+        } else {
+            Log::Warning("[WaveSpawner] Skipping enemy {0} with count 0", group.enemyInnitData->AssetName());
+        }
     }
     Random().Shuffle(queue);
     for (const EnemyGroup* group : queue) {
@@ -51,7 +55,7 @@ Routine WaveSpawner::SpawnPathEnemies(PathGroup pathGroup) {
         Spawn(*group->enemyInnitData, *pathGroup.path, tier);
         co_await Seconds(globalTimeBetweenSpawns.GetRandomValue());
     }
-    --totalEnemyGroupsInWave;
+    OnEnemyGroupSpawned(--totalEnemyGroupsInWave);
     co_await Seconds(timeBetweenEnemyGroups);
     CompleteIfAllSpawned();
 }

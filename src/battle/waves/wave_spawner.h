@@ -16,12 +16,14 @@ public:
     explicit WaveSpawner(const WaveManager& owner) : manager(owner) {}
 
     /// The gap after each enemy of a path.
-    MinMaxPair<float> globalTimeBetweenSpawns{0.7f, 1.3f};
+    MinMaxPair<float> globalTimeBetweenSpawns;
     /// The wait after a path's last enemy.
-    float timeBetweenEnemyGroups = 7;
+    float timeBetweenEnemyGroups = 0;
 
     Event<> OnPathStarted;
     Event<> OnBossSpawned;
+    /// A path has sent its last enemy. With the number of paths that have not.
+    Event<int> OnEnemyGroupSpawned;
     /// Once a wave, from the first path whose wait ends after all have spawned. At once for a wave without enemies.
     Event<> OnAllGroupsSpawned;
 

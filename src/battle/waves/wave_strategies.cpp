@@ -11,13 +11,14 @@ namespace {
 
 constexpr int HighestListedTier = 30;
 
-Wave OnScenePaths(const std::vector<PathGroupData>& parts) {
+/// A part whose path the level lacks is left out, and reported with `complaint`.
+Wave OnScenePaths(const std::vector<PathGroupData>& parts, std::string_view complaint) {
     Wave wave;
     for (const PathGroupData& part : parts) {
         if (const WavePath* path = PathResolver::ResolvePath(part.pathID)) {
             wave.pathGroups.push_back({path, part.enemyGroups});
         } else {
-            Log::Warning("Path with ID '{0}' not found!", part.pathID);
+            Log::Warning(complaint, part.pathID);
         }
     }
     return wave;
@@ -29,9 +30,11 @@ bool IsListed(int waveNumber, int total) { return waveNumber >= 1 && waveNumber 
 
 std::optional<Wave> CampaignWaveStrategy::GenerateWave(int waveNumber) const {
     if (!IsListed(waveNumber, TotalWaves())) {
+        Log::Warning("[CampaignWaveStrategy] Wave {0} not found in WaveDataSO! (Total: {1})", waveNumber, TotalWaves());
         return {};
     }
-    return OnScenePaths(waveData->GeneratedWaves()[waveNumber - 1].pathGroups);
+    return OnScenePaths(waveData->GeneratedWaves()[waveNumber - 1].pathGroups,
+                        "[CampaignWaveStrategy] Path with ID '{0}' not found!");
 }
 
 int CampaignWaveStrategy::TotalWaves() const { return waveData ? Count(waveData->GeneratedWaves()) : 0; }
@@ -46,7 +49,8 @@ std::optional<Wave> EndlessWaveStrategy::GenerateWave(int waveNumber) const {
         Log::Info("[ENDLESS] {0} wave selected (#{1}) → {2}", isBossWave ? "Boss" : "Normal", waveNumber,
                   picked->AssetName());
     }
-    Wave wave = OnScenePaths(picked->pathGroups);
+    Wave wave =
+        OnScenePaths(picked->pathGroups, "[EndlessWaveStrategy] Path ID '{0}' not found in LevelModifier paths!");
     for (PathGroup& part : wave.pathGroups) {
         for (EnemyGroup& group : part.enemyGroups) {
             group.tier = Min(TierOfWave(waveNumber), HighestListedTier);
@@ -64,6 +68,7 @@ bool EndlessWaveStrategy::IsReady() const {
 
 std::optional<Wave> BossRushWaveStrategy::GenerateWave(int waveNumber) const {
     if (!IsListed(waveNumber, TotalWaves())) {
+        Log::Warning("[BossRushWaveStrategy] Wave {0} not found! (Total: {1})", waveNumber, TotalWaves());
         return {};
     }
     return Wave{{{LevelModifier::Instance()->paths.front(), bossRushWaveData->waveList[waveNumber - 1].enemyGroups}}};

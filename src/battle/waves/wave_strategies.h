@@ -35,7 +35,7 @@ public:
     Ref<const EndlessWaveDataSO> endlessWaveDatabase;
     Ref<const BossWaveDatabaseSO> bossWaveDatabase;
     /// 0 is never.
-    int bossWaveEvery = 5;
+    int bossWaveEvery = 0;
 
     static int TierOfWave(int waveNumber);
 

@@ -5,6 +5,7 @@
 #include "battle/enemies/effect_modifiers.h"
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/kinds/totems.h"
 #include "battle/enemies/loot/resource_gameplay.h"
 #include "battle/enemies/status/status_effect.h"
 #include "battle/enemies/status/status_effect_bar.h"
@@ -73,6 +74,13 @@ void AddOrders(const Object& yard) {
     });
 }
 
+/// One of the map's healing totems, with its numbers on the screen.
+void RaiseTotem() {
+    Object& totem = LevelModifier::Instance()->HealTowersParent->Child(0);
+    totem.SetActive(true);
+    totem.Get<HealTotem>()->showDebugGizmos = true;
+}
+
 void DropPickup(Widget& counter) {
     const Wiring wiring;
     Object& barrel = NewObject("Pickup", LevelModifier::Instance()->GetRandomWaypoint());
@@ -105,6 +113,7 @@ void BuildEnemyYard() {
     waves.OnWaveStart.Add(lives, [&lives] { DropPickup(lives); });
     waves.After(0, LineUp);
     DevCommands::Add(yard, "Yard/Wave", [&waves] { waves.CallWave(); });
+    DevCommands::Add(yard, "Yard/Totem", RaiseTotem);
     AddOrders(yard);
 }
 

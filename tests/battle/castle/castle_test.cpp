@@ -15,7 +15,7 @@ class CastleTest : public FieldTest {};
 TEST_F(CastleTest, ItFallsOnceAndCardsNeitherFellNorRaiseIt) {
     Open();
     int falls = 0;
-    castle->OnCastleFell.Add(*this, [&] { ++falls; });
+    castle->OnCastleDestroyed.Add(*this, [&] { ++falls; });
     ModifyCastleHealth(-1e9f);
     EXPECT_EQ(castle->CurrentHealth, 1);
     Step();
@@ -84,10 +84,12 @@ TEST_F(CastleTest, ALauncherInAVolleyWaitsItsTurn) {
     auto& launcher = *Find<CastleProjectileLauncher>();
     launcher.targetIndex = 2;
     launcher.OnAttackReady();
+    launcher.UpdateLevel();
     Advance(0.9f);
     EXPECT_EQ(enemy.currentHealth, enemy.MaxHealth);
     Advance(1);
     EXPECT_EQ(enemy.currentHealth, enemy.MaxHealth - castle->Get<Castle>()->Stats.Damage);
+    EXPECT_EQ(launcher.object.LocalScale(), Vec3::One);
 }
 
 TEST_F(CastleTest, AFortressPaysInLivesAndTakesTheCardsGifts) {
@@ -103,6 +105,8 @@ TEST_F(CastleTest, AFortressPaysInLivesAndTakesTheCardsGifts) {
     ModifyCastleHealth(10);
     EXPECT_EQ(CastleManager::Instance()->HealthText->Text(),
               ToText(15 - Kind("Troll").EnemyVitalData->livesTaken + 10));
+    CastleManager::Instance()->DebugKillCastle();
+    EXPECT_FALSE(MainFortress::HasAlive());
 }
 
 } // namespace

@@ -100,6 +100,22 @@ TEST_F(EnemyTest, TheSiegeGoesOnAfterAStunAndAfterARevive) {
     }
 }
 
+TEST_F(EnemyTest, ItTellsOfItsWalkAndItsFights) {
+    Open();
+    std::string heard;
+    EnemyMotor& enemy = SpawnNearGate("Raider");
+    enemy.OnMoveStarted.Add(*this, [&] { heard += "walk "; });
+    enemy.OnAttackStarted.Add(*this, [&] { heard += "attack "; });
+    enemy.OnAttackCanceled.Add(*this, [&] { heard += "cancel "; });
+    ASSERT_TRUE(CastleIsHitWithin(10));
+    enemy.Stun(1);
+    enemy.ApplySlow(1);
+    EXPECT_TRUE(enemy.iceTrailVFX->IsActive());
+    ASSERT_TRUE(CastleIsHitWithin(4));
+    EXPECT_FALSE(enemy.iceTrailVFX->IsActive());
+    EXPECT_EQ(heard, "attack cancel walk attack ");
+}
+
 TEST_F(EnemyTest, AnExploderStrikesOnceAndLeavesNoLoot) {
     Open();
     int blows = 0;
@@ -122,10 +138,15 @@ TEST_F(EnemyTest, HealsStopAtTheTiersHealthAndAHealerWorksInEachLife) {
         EXPECT_EQ(troll.currentHealth, troll.MaxHealth);
         Kill(healer);
     }
-    Spawn("Shaman");
+    Spawn("Shaman").movementSpeed = troll.movementSpeed = 0;
     troll.TakeDamage(5, DamageType::Regular);
     Advance(3.5f);
     EXPECT_LT(troll.currentHealth, troll.MaxHealth) << "once in a life";
+
+    Kill(troll);
+    ASSERT_EQ(&Spawn("Troll"), &troll);
+    troll.TakeDamage(5, DamageType::Regular);
+    EXPECT_TRUE(StepUntil([&] { return troll.currentHealth == troll.MaxHealth; }, 3.1f)) << "and again in the next";
 }
 
 TEST_F(EnemyTest, StatusEffectsBurstAtTheirSecondStack) {
@@ -201,9 +222,14 @@ TEST_F(EnemyTest, TotemsAidForAsLongAsAnEnemyIsNear) {
         ASSERT_FLOAT_EQ(enemy.movementSpeed, enemy.spawnSpeed * 1.25f) << frame;
     }
     EXPECT_EQ(enemy.currentHealth, enemy.MaxHealth);
-    speed.Stop();
+    speed.StopSpeedBoost();
     Advance(1.6f);
     EXPECT_EQ(enemy.movementSpeed, enemy.spawnSpeed);
+
+    speed.SetSpeedBoostPercentage(150);
+    speed.SetApplyInterval(0);
+    Advance(0.15f);
+    EXPECT_EQ(enemy.movementSpeed, enemy.spawnSpeed * 2);
 }
 
 TEST_F(EnemyTest, LootGrowsWithTheTierAndRoundsTiesToEven) {

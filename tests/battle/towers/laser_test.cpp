@@ -38,6 +38,26 @@ TEST_F(LaserTest, ATimedShotFlaresSettlesAndShrinksAwayAlsoWithNoEffects) {
     EXPECT_FALSE(laser.IsShown());
 }
 
+TEST_F(LaserTest, DrivenByHandItFollowsResizesAndShrinksWithoutGoingOff) {
+    LaserScript& laser = Aim(Assets::Get<LaserTemplate>("SeerBeam"), {10, 0, 0});
+    const float& width = laser.Lines().front()->style.width;
+    laser.GrowLaserCaller();
+    laser.UpdateLaserContinuously();
+    laser.endPoint->Translate(Vec3::Forward);
+    Advance(1);
+    EXPECT_EQ(laser.Points().back(), (Vec3{10, 0, 1}));
+    EXPECT_EQ(laser.Ornaments().GetByType(LaserOrnaments::PSLIST_TYPE::end).size(), 1u);
+
+    const float normal = width;
+    laser.Resize(2);
+    laser.ShrinkLaserCaller();
+    Advance(2);
+    EXPECT_TRUE(laser.IsShown() && width == 0);
+    laser.EnableLaser();
+    Advance(2);
+    EXPECT_FLOAT_EQ(width, 2 * normal);
+}
+
 TEST_F(LaserTest, AFixedShotIgnoresItsEndPointUntilItIsOver) {
     LaserScript& laser = Aim(Assets::Get<LaserTemplate>("SeerBeam"), {10, 0, 0});
     laser.EnableLaser();
@@ -58,6 +78,9 @@ TEST_F(LaserTest, ItBouncesBetweenMirrorsAndRunsOutWhenOneIsGone) {
     ASSERT_EQ(laser.Points().size(), 5u);
     EXPECT_LT(Distance(laser.Points()[2], {-10, 0, 6}), 0.01f);
     EXPECT_EQ(laser.Ornaments().GetCollidersList().Count(), 4);
+    EXPECT_LT(Distance(laser.Ornaments().GetCollidersPosition(false)[1], laser.Points()[2]), 0.01f);
+    laser.RemoveLastPositionLRs();
+    EXPECT_EQ(laser.Points().size(), 4u);
 
     left.SetActive(false);
     laser.UpdateLaser();

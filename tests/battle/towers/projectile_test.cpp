@@ -1,4 +1,6 @@
+#include "battle/enemies/effect_modifiers.h"
 #include "battle/towers/kinds/orb_tower.h"
+#include "battle/towers/kinds/shotgun_tower.h"
 #include "battle/towers/projectiles/bombs.h"
 #include "battle/towers/projectiles/magic_projectile.h"
 #include "battle/towers/projectiles/projectile.h"
@@ -41,14 +43,15 @@ TEST_F(ProjectileTest, AShotNeitherFollowsAnEnemyIntoItsNextLifeNorOutlastsItsRe
     EnemyMotor& enemy = SpawnStanding(Origin(), 12);
     Take("TowerRocket").StartCurvedApproach(&enemy.object, 2, true);
     Projectile& shell = Take("DragonFire");
+    Object& pellet = Instantiate(*Assets::Get<ShotgunTowerTemplate>("ShotgunTower").slowProjectilePrefab, {-9, 0, 0});
+    pellet.Get<SlowProjectile>()->SetTarget(enemy.object);
+    pellet.Get<SlowProjectile>()->enemyLayer = Layer::Enemy;
     shell.LaunchParabola(enemy.object, 30, 1);
     Advance(0.5f);
     shell.ReturnToPool();
     enemy.Death();
-    Step();
     ASSERT_EQ(&SpawnStanding(Origin(), 18), &enemy);
-    Advance(4);
-    EXPECT_TRUE(hits.empty());
+    EXPECT_FALSE(StepUntil([&] { return !hits.empty() || enemy.speedModifier->SlownessRatio() > 0; }, 4));
 }
 
 TEST_F(ProjectileTest, ABombHurtsLessTowardsTheEdgeOfItsBlast) {

@@ -3,6 +3,7 @@
 #include "battle/towers/beams/laser.h"
 #include "battle/towers/kinds/attack_strategies.h"
 #include "battle/towers/kinds/shotgun_tower.h"
+#include "battle/towers/placement/grid_manager.h"
 #include "battle/towers/projectiles/projectile.h"
 #include "battle/towers/tower_ability.h"
 #include "battle/towers/tower_buffs.h"
@@ -159,9 +160,12 @@ TEST_F(TowerTest, LightningLinksTheNearestFourAndFollowsTheTowersDamage) {
     EXPECT_EQ(hits, std::vector<float>(4, 13));
     EXPECT_EQ(enemies.back()->currentHealth, enemies.back()->MaxHealth);
 
+    const auto& launcher = tower.Get<TeslaTower>()->launcher;
+    EXPECT_EQ(launcher.CalculateDamageTickRate(), launcher.GetDefinitionFireRate());
+
     enemies[1]->Death();
     Step();
-    EXPECT_EQ(tower.Get<MultiTargetBeamLauncher>()->CurrentTargets().back(), &enemies.back()->object);
+    EXPECT_EQ(launcher.CurrentTargets().back(), &enemies.back()->object);
     EXPECT_EQ(tower.object.GetAllInChildren<LaserScript>().Count(), 4);
 }
 
@@ -234,6 +238,27 @@ TEST_F(TowerTest, BeamsThatAreFiredOrStoppedByHandEnd) {
     ASSERT_TRUE(pillar.object.GetInChildren<LaserScript>());
     strategy.StopAttack();
     EXPECT_FALSE(pillar.object.GetInChildren<LaserScript>());
+}
+
+TEST_F(TowerTest, AnAbilityKeepsItsPaceAndMayFallOnTheRoad) {
+    struct Recorder final : AbilityStrategySO {
+        std::vector<Vec3> places;
+        void ExecuteAbility(Object& anchor) override { places.push_back(anchor.Position()); }
+    };
+    const Tower& tower = Build("Archer");
+    auto& ability = *tower.Get<TowerAbilityComponent>();
+    Recorder recorder;
+    ability.towerAbilitySO->abilityStrategySO = recorder;
+    ability.HasAbilityExecutedInRandom = true;
+    ability.OnTowerAbilityCardSelected();
+    ability.OnTowerAbilityCardSelected();
+    SpawnStanding(tower, 5);
+    Advance(ability.Cooldown + ability.ReadyDelay - 0.1f);
+    ASSERT_EQ(recorder.places.size(), 1u);
+    Advance(0.3f);
+    EXPECT_EQ(recorder.places.size(), 2u);
+    const GridManager& grid = *GridManager::Instance();
+    EXPECT_EQ(grid.GetCellType(grid.WorldToGrid(recorder.places.front())), GridManager::CellType::Path);
 }
 
 TEST_F(TowerTest, AFixedTurretSlowsWithoutHurting) {

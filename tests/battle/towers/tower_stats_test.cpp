@@ -89,6 +89,8 @@ TEST_F(TowerStatsTest, ALaterTowerCatchesUpWithTheCardsWhichEndWithTheLevel) {
     EXPECT_EQ(later.Get<Turret>()->view->GetModel().AssetName(), "tower_archer_3");
     EXPECT_EQ(later.Get<ArcherTower>()->ReturnActiveLauncher().targetIndex, 1);
     EXPECT_EQ(TowerUpgradeRegistry::Instance()->GetTowerLevel("Archer"), 2);
+    EXPECT_GT(TowerUpgradeRegistry::Instance()->GetBonus("Archer").bonusDamage, 0);
+    EXPECT_EQ(TowerUpgradeRegistry::Instance()->GetBonus("Bomber"), TowerRunTimeBonusData{});
 
     const Vec3 grown = first.object.LocalScale();
     first.Interact();

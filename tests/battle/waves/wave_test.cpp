@@ -32,6 +32,7 @@ protected:
 
 TEST_F(WaveTest, SpawningIsReportedByTheFirstWaitThatEndsAfterTheLastEnemy) {
     Play({{{Raiders(2), Raiders(5, "B")}}});
+    waves->waveSpawner->OnEnemyGroupSpawned.Add(*this, [this](int left) { heard += Format("{0} ", left); });
     const float called = Time::Now();
     waves->CallWave();
     waves->CallWave();
@@ -42,7 +43,7 @@ TEST_F(WaveTest, SpawningIsReportedByTheFirstWaitThatEndsAfterTheLastEnemy) {
     EXPECT_FALSE(waves->CanSpawnNextWave());
     KillAll();
     Advance(5);
-    EXPECT_EQ(heard, "last start spawned end ");
+    EXPECT_EQ(heard, "last start 1 0 spawned end ");
 }
 
 TEST_F(WaveTest, AWaveCalledEarlyDoesNotEndInAGapOfItsSpawning) {
@@ -72,6 +73,9 @@ TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {
     waves->EnemyCountMultiplier = 2.5f;
     waves->HealthMultiplier = 2;
     waves->AddEnemyGroupNextWave(Road(1), Kind("Wolf"), 3);
+    WaveManager::AddEnemyGroupPermanently(Road(1), Kind("Wolf"), 1);
+    waves->ShowNextWavePaths();
+    EXPECT_EQ(Count(waves->VisiblePaths()), 2);
     waves->CallWave();
     ASSERT_TRUE(SpawningEnds());
     EXPECT_EQ(waves->spawnedEnemies->ChildCount(), 12 + 1 + 3);
@@ -79,6 +83,7 @@ TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {
         EXPECT_EQ(enemy.MaxHealth, enemy.EnemyVitalParameters->Health * (enemy.IsBoss ? 1 : 2));
     }
     EXPECT_EQ(Count(waves->GetCurrentWave()->pathGroups), 1);
+    EXPECT_EQ(Count(waves->VisiblePaths()), 1);
 }
 
 TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
@@ -116,6 +121,8 @@ TEST_F(WaveTest, RulesGrowInStepsUpToTheirEnds) {
     EnemyVitalDataSO vitals;
     vitals.Health = 100, vitals.Damage = 10, vitals.AttackRate = 1, vitals.MovementSpeed = 2, vitals.TierHPStep = 0.1f;
     EXPECT_FLOAT_EQ(WaveGenerator::GetTieredPower(vitals, 3), 262.5f);
+    EXPECT_FLOAT_EQ(WaveGenerator::CalculateWavePower({{Raiders(2), Raiders(3, "B")}}),
+                    5 * WaveGenerator::GetTieredPower(*Kind("Raider").EnemyVitalData, 1));
 }
 
 TEST_F(WaveTest, TheFirstTwoLevelsGiveTheTutorialWhatItWaitsFor) {

@@ -32,12 +32,10 @@ void BossHealthBarController::TakeDamage(int amount) {
     }
     healthBarFill->SetValue(float(currentSegmentHealth) / float(segmentSize));
     UpdateText();
-    if (currentSegmentCount > 0) {
-        Jolt();
-    } else {
-        Log::Info("[BossHealthBar] Boss tüm segmentleri kaybetti.");
-    }
+    currentSegmentCount > 0 ? Jolt() : OnBossVisualDeath();
 }
+
+void BossHealthBarController::OnBossVisualDeath() { Log::Info("[BossHealthBar] Boss tüm segmentleri kaybetti."); }
 
 void BossHealthBarController::UpdateText() const { segmentText->SetText("x{0}", currentSegmentCount); }
 

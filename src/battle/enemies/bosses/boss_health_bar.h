@@ -24,11 +24,12 @@ public:
     void CloseBossHealthBar() const { SetOpen(false); }
     /// Ignored before `Init`.
     void TakeDamage(int amount);
+    void UpdateText() const;
 
 private:
     void SetOpen(bool open) const;
-    void UpdateText() const;
     void Jolt();
+    static void OnBossVisualDeath();
 
     int segmentSize = 0;
     int currentSegmentCount = 0;

@@ -31,10 +31,13 @@ void BossMotor::EnterPlay() {
         bar->OpenBossHealthBar();
     }
 
+    unshownDamage = 0;
     lastAbilityTime = -Infinity;
     triggerMemories.assign(powers.triggerConditions.size(), {});
     if (powers.bossAbility) {
         Run(AbilityLoop());
+    } else {
+        Log::Info("Boss {0} has no ability assigned!", object.name);
     }
 }
 

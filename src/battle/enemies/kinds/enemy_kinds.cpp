@@ -2,8 +2,10 @@
 
 #include "battle/enemies/damage_listener.h"
 #include "battle/enemies/kinds/enemy_projectile.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/audio/audio.h"
 #include "engine/data/archive.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/models/model_view.h"
 
 namespace orsk {
@@ -29,7 +31,7 @@ Routine ExplodeEnemy::Explode() {
     mesh->SetActive(false);
     damageListener->HideHPBar();
     co_await Seconds(1);
-    Instantiate(*decal, Position());
+    Instantiate(*decalObject, Position());
     Death();
 }
 
@@ -48,18 +50,18 @@ void RangedEnemy::ActivateWeapon() {
 
 void TankMotor::ActivateWeapon() {
     EnemyMotor::ActivateWeapon();
-    Instantiate(*areaVFXPrefab, Position());
+    PlayPooledEffect(*areaVFXPrefab, Position());
 }
 
 void ExploderTemplate::Fields(Archive& a) {
     EnemyTemplate::Fields(a);
-    a.Require("explosionVFX", explosionVFX).Require("decal", decal);
+    a.Require("explosionVFX", explosionVFX).Require("decalObject", decalObject);
 }
 
 EnemyMotor& ExploderTemplate::AddMotor(Object& root, ModelView& view) const {
     auto& enemy = root.Add<ExplodeEnemy>();
     enemy.explosionVFX = explosionVFX;
-    enemy.decal = decal;
+    enemy.decalObject = decalObject;
     enemy.mesh = view.object;
     return enemy;
 }

@@ -6,11 +6,13 @@
 
 namespace orsk {
 
+class Effect;
+
 /// Blows itself up at its first blow, which leaves no loot and counts as no kill.
 class ExplodeEnemy final : public EnemyMotor {
 public:
     Ref<const Template> explosionVFX;
-    Ref<const Template> decal;
+    Ref<const Template> decalObject;
     Ref<Object> mesh;
 
     void ActivateWeapon() override;
@@ -44,7 +46,7 @@ public:
 /// Shakes the ground with each blow.
 class TankMotor final : public EnemyMotor {
 public:
-    Ref<const Template> areaVFXPrefab;
+    Ref<const Effect> areaVFXPrefab;
 
     void ActivateWeapon() override;
 };
@@ -54,7 +56,7 @@ class ExploderTemplate final : public EnemyTemplate {
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
 
     Ref<const Template> explosionVFX;
-    Ref<const Template> decal;
+    Ref<const Template> decalObject;
 };
 
 class HealerTemplate final : public EnemyTemplate {
@@ -77,7 +79,7 @@ class TankTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
 
-    Ref<const Template> areaVFXPrefab;
+    Ref<const Effect> areaVFXPrefab;
 };
 
 } // namespace orsk

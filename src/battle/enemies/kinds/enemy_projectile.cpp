@@ -1,7 +1,9 @@
 #include "battle/enemies/kinds/enemy_projectile.h"
 
 #include "battle/enemies/damagable.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/data/archive.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/models/model.h"
 #include "engine/models/model_view.h"
 #include "engine/physics/body.h"
@@ -54,7 +56,7 @@ void EnemyProjectile::Hit(Collider& other) {
     }
     victim->TakeDamage(hitDamage, DamageType::Regular);
     if (hitVFXPrefab) {
-        Instantiate(*hitVFXPrefab, Position());
+        PlayPooledEffect(*hitVFXPrefab, Position());
     }
     object.Destroy();
 }

@@ -7,6 +7,7 @@ namespace orsk {
 
 class Body;
 class Collider;
+class Effect;
 class IDamagable;
 class Model;
 
@@ -14,7 +15,7 @@ class Model;
 class EnemyProjectile final : public Component {
 public:
     Ref<Body> rb;
-    Ref<const Template> hitVFXPrefab;
+    Ref<const Effect> hitVFXPrefab;
     /// How far above its launch a curved shot passes over the target.
     float arcHeight = 2;
 
@@ -35,7 +36,7 @@ class EnemyProjectileTemplate final : public Template {
     void Fields(Archive& a) override;
 
     Ref<const Model> model;
-    Ref<const Template> hitVFXPrefab;
+    Ref<const Effect> hitVFXPrefab;
     float arcHeight = 2;
 };
 

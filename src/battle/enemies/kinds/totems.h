@@ -6,43 +6,70 @@
 
 namespace orsk {
 
+class Effect;
 class EnemyMotor;
+class Label;
 class Model;
+
+struct TotemSettings {
+    /// Of the most health healed, or of speed added.
+    float percentage = 0;
+    float interval = 1;
+    float detectionRadius = 5;
+    LayerMask enemyLayerMask = Layer::Enemy;
+    /// Shown at each beat that finds an enemy.
+    Ref<const Effect> pulseEffect;
+};
 
 /// A pole beside the road that aids the enemies near it at a steady beat, for as long as it is active.
 class Totem : public Component {
 public:
-    /// Shown at each beat that finds an enemy.
-    Ref<const Template> pulseEffect;
+    /// While set, its numbers stand in the corner of the screen.
+    bool showDebugGizmos = false;
 
-    /// From 0 to 100: of the most health healed, or of speed added.
-    void SetPercentage(float value) { percentage = Clamp(value, 0, 100); }
-    /// At least 0.1. The beat starts afresh.
-    void SetInterval(float seconds);
-    void SetDetectionRadius(float radius) { detectionRadius = Max(radius, 0); }
-    void Stop() { beat.Stop(); }
-    /// Does nothing while it is at work.
-    void Resume();
+    void SetDetectionRadius(float radius) { settings.detectionRadius = Max(radius, 0); }
 
 protected:
-    Totem(float firstPercentage, float firstInterval) : percentage(firstPercentage), interval(firstInterval) {}
+    /// How a kind of totem reports on itself.
+    struct Wording {
+        std::string_view beat;
+        std::string_view readout;
+        Color color;
+    };
 
-    float percentage;
-    float interval;
+    Totem(const TotemSettings& authored, const Wording& words) : settings(authored), wording(words) {}
+
+    void SetPercentage(float value) { settings.percentage = Clamp(value, 0, 100); }
+    void SetInterval(float seconds);
+    void Restart() { Run(beat, Beat()); }
+    void Stop() { beat.Stop(); }
+    void Resume();
+
+    TotemSettings settings;
 
 private:
     virtual void Aid(EnemyMotor& enemy) const = 0;
     void Enabled() override { Resume(); }
     void Disabled() override { Stop(); }
+    void Update() override;
     Routine Beat();
 
-    float detectionRadius = 5;
+    Wording wording;
+    int enemiesInRange = 0;
     RoutineHandle beat;
+    Ref<Label> readout;
 };
 
+/// Gives back a share of the most health at each beat.
 class HealTotem final : public Totem {
 public:
-    HealTotem() : Totem(20, 1) {}
+    explicit HealTotem(const TotemSettings& authored = {.percentage = 20, .interval = 1});
+
+    void SetHealPercentage(float percentage) { SetPercentage(percentage); }
+    void SetHealInterval(float seconds) { SetInterval(seconds); }
+    void StartHealingProcess() { Restart(); }
+    void StopHealing() { Stop(); }
+    void ResumeHealing() { Resume(); }
 
 private:
     void Aid(EnemyMotor& enemy) const override;
@@ -51,7 +78,13 @@ private:
 /// Each boost lasts until the next beat.
 class SpeedTotem final : public Totem {
 public:
-    SpeedTotem() : Totem(25, 1.5f) {}
+    explicit SpeedTotem(const TotemSettings& authored = {.percentage = 25, .interval = 1.5f});
+
+    void SetSpeedBoostPercentage(float percentage) { SetPercentage(percentage); }
+    void SetApplyInterval(float seconds) { SetInterval(seconds); }
+    void StartSpeedBoostProcess() { Restart(); }
+    void StopSpeedBoost() { Stop(); }
+    void ResumeSpeedBoost() { Resume(); }
 
 private:
     void Aid(EnemyMotor& enemy) const override;
@@ -64,14 +97,12 @@ public:
 private:
     void Build(Object& root) const override;
     void Fields(Archive& a) override;
+    void Check(Problems& problems) const override;
 
     Gift gift = Gift::Health;
     Ref<const Model> model;
-    Ref<const Template> pulseEffect;
     Color color;
-    float percentage = 0;
-    float interval = 1;
-    float detectionRadius = 5;
+    TotemSettings settings;
 };
 
 } // namespace orsk

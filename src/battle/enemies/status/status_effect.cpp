@@ -7,7 +7,7 @@ namespace orsk {
 
 void StatusEffectSO::Fields(Archive& a) {
     a.Require("effectType", effectType)("maxStacks", maxStacks)("duration", duration)("icon", icon);
-    a("burstDamageMultiplier", burstDamageMultiplier)("stunDuration", stunDuration);
+    a("burstDamageMultiplier", burstDamageMultiplier)("stunDuration", stunDuration)("barColor", barColor);
 }
 
 void StatusEffectSO::Check(Problems& problems) const {

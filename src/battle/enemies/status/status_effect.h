@@ -3,6 +3,7 @@
 #include "core/stats/status_effect_type.h"
 #include "engine/base/ref.h"
 #include "engine/data/asset.h"
+#include "engine/math/color.h"
 
 namespace orsk {
 
@@ -22,6 +23,8 @@ public:
     /// Counts from the burst.
     float duration = 5;
     Ref<const Sprite> icon;
+    /// Also of the ring round a tower whose hits are certain to leave it.
+    Color barColor = Color::Clear;
 
     void Fields(Archive& a) override;
     void Check(Problems& problems) const override;

@@ -18,6 +18,14 @@ template <class Kind> const Kind* DataAs(const StatusEffectInstance& effect) {
 
 } // namespace
 
+bool StatusEffectInstance::AddStack(float damage) {
+    ++CurrentStacks;
+    Timer = EffectData->duration;
+    totalStackDamage += damage;
+    isBurst = CurrentStacks == 2 && EffectData->maxStacks <= 2;
+    return isBurst;
+}
+
 void StatusEffectHandler::ApplyEffect(const StatusEffectSO& so, float sourceDamage) {
     StatusEffectInstance& effect = Slot(so.effectType);
     if (!enemyMotor.IsInPlay() || (effect.EffectData && effect.isBurst)) {
@@ -26,18 +34,17 @@ void StatusEffectHandler::ApplyEffect(const StatusEffectSO& so, float sourceDama
     if (!effect.EffectData) {
         effect = {.EffectData = so};
     }
-    ++effect.CurrentStacks;
-    effect.Timer = effect.EffectData->duration;
-    effect.totalStackDamage += sourceDamage;
-    if (effect.CurrentStacks == 2 && effect.EffectData->maxStacks <= 2) {
-        Burst(effect);
+    if (effect.AddStack(sourceDamage)) {
+        // A copy, as a burst that kills empties the slot.
+        const StatusEffectInstance burst = effect;
+        OnBurst(burst);
+        OnEffectBurst(burst);
     }
     SetEnabled(true);
     OnChanged();
 }
 
-void StatusEffectHandler::Burst(StatusEffectInstance& effect) {
-    effect.isBurst = true;
+void StatusEffectHandler::OnEffectBurst(const StatusEffectInstance& effect) {
     const StatusEffectSO& data = *effect.EffectData;
     if (data.effectType == StatusEffectType::Electric) {
         const float meanDamage = effect.totalStackDamage / float(effect.CurrentStacks);

@@ -25,6 +25,8 @@ struct StatusEffectInstance {
     bool isBurst = false;
 
     bool IsExpired() const { return Timer <= 0; }
+    /// True when this stack makes it burst.
+    bool AddStack(float damage);
 };
 
 /// The status effects on an enemy: at most one of each kind, to which further applications add stacks.
@@ -35,6 +37,8 @@ public:
     Ref<Object> statusEffectBarHolder;
     /// An effect has come, gained a stack or gone.
     Event<> OnChanged;
+    /// Before the burst takes effect.
+    Event<const StatusEffectInstance&> OnBurst;
 
     /// Does nothing to an enemy that is out of play. The effect keeps the asset of its first application, and ends
     /// if that is destroyed.
@@ -52,7 +56,7 @@ private:
     static constexpr std::size_t Kinds = EnumNames<StatusEffectType>().size();
 
     void Update() override;
-    void Burst(StatusEffectInstance& effect);
+    void OnEffectBurst(const StatusEffectInstance& effect);
     void Tick(StatusEffectInstance& effect);
     StatusEffectInstance& Slot(StatusEffectType type) { return activeEffects[static_cast<int>(type)]; }
     const StatusEffectInstance& Slot(StatusEffectType type) const { return activeEffects[static_cast<int>(type)]; }

@@ -44,9 +44,30 @@ LaserScript::LaserScript(const LaserTemplate& recipe) : data(recipe), ornaments(
 const std::vector<Vec3>& LaserScript::Points() const { return lineRenderers.front()->points; }
 
 void LaserScript::EnableLaser() {
-    object.SetActive(true);
     if (phase == Phase::Off || phase == Phase::Shrinking) {
-        SetPhase(Phase::Growing);
+        GrowLaserCaller();
+    }
+}
+
+void LaserScript::GrowLaserCaller() {
+    object.SetActive(true);
+    SetPhase(Phase::Growing);
+}
+
+void LaserScript::ShrinkLaserCaller() { DisableLaserCaller(Infinity); }
+
+void LaserScript::Resize(float factor) {
+    scale = ToHundredths(scale * factor);
+    ornaments.Resize(factor);
+    for (Polyline* line : lineRenderers) {
+        line->style.width *= factor;
+    }
+}
+
+void LaserScript::RemoveLastPositionLRs() {
+    if (Count(segments) > 1) {
+        segments.pop_back();
+        Show();
     }
 }
 
@@ -86,6 +107,7 @@ void LaserScript::SetPhase(Phase next) {
         }
     }
     if (phase == Phase::Off) {
+        follows = false;
         ornaments.Stop();
     }
 }
@@ -109,7 +131,7 @@ void LaserScript::LateUpdate() {
     if (phase == Phase::Off) {
         return;
     }
-    if (shot || phase == Phase::Shrinking) {
+    if (shot || follows || phase == Phase::Shrinking) {
         UpdateLaser();
     }
     for (; phase != Phase::Steady && nextWidthStep <= now; nextWidthStep += WidthStep) {
@@ -121,9 +143,9 @@ void LaserScript::StepWidths() {
     bool arrived = true;
     for (int index = 0; index < Count(lineRenderers); ++index) {
         float& width = lineRenderers[index]->style.width;
-        const float normal = data.lines[index].width * data.size;
+        const float normal = data.lines[index].width * data.size * scale;
         if (phase == Phase::Growing) {
-            const float peak = ToHundredths(normal + data.overgrow);
+            const float peak = ToHundredths(normal + data.overgrow * scale);
             width = Min(ToHundredths(width + data.overgrowSpeed), peak);
             arrived &= width >= peak;
         } else if (phase == Phase::Settling) {

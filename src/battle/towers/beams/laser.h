@@ -30,6 +30,17 @@ public:
     /// It shrinks, and after `timer` seconds is gone.
     void DisableLaserCaller(float timer);
 
+    /// Flares up from its present width.
+    void GrowLaserCaller();
+    /// Shrinks to nothing, and stays switched on.
+    void ShrinkLaserCaller();
+    /// From now until it has gone off, it follows its points by itself.
+    void UpdateLaserContinuously() { follows = true; }
+    /// Scales its lines and effects, on top of its template's size.
+    void Resize(float factor);
+    /// Until it is next placed, it goes without its last reflection.
+    void RemoveLastPositionLRs();
+
     bool IsShown() const { return phase != Phase::Off; }
     /// The fire point, the end, and the end of each reflection.
     const std::vector<Vec3>& Points() const;
@@ -65,6 +76,8 @@ private:
     std::optional<double> fixedUntil;
     double nextWidthStep = 0;
     double offTime = 0;
+    float scale = 1;
+    bool follows = false;
     bool isColliding = false;
 };
 

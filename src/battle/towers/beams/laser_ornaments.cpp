@@ -27,8 +27,8 @@ int Reach(const LaserTemplate::Ornament& ornament, std::span<const LaserSegment>
 } // namespace
 
 void LaserOrnaments::Place(std::span<const LaserSegment> segments, bool shining) {
-    PlaceAtStarts(startPSList, data.startVFX, segments, shining);
-    PlaceAtStarts(middlePSList, data.middleVFX, segments, shining);
+    PlaceAtStarts(ListOf(PSLIST_TYPE::start), data.startVFX, segments, shining);
+    PlaceAtStarts(ListOf(PSLIST_TYPE::middle), data.middleVFX, segments, shining);
     PlaceEnds(segments, shining);
     if (shining) {
         EmitTrail(segments);
@@ -38,10 +38,16 @@ void LaserOrnaments::Place(std::span<const LaserSegment> segments, bool shining)
     }
 }
 
+void LaserOrnaments::Resize(float factor) {
+    scale *= factor;
+    RescaleEffects(owner, factor);
+}
+
 ParticleEffect& LaserOrnaments::CopyOf(PSList& copies, int index, const LaserTemplate::Ornament& ornament) {
     while (Count(copies) <= index) {
         const Wiring wiring;
-        ParticleEffect& copy = AttachEffect(owner, ornament.effect->AssetName(), {}, ornament.scale * data.size);
+        ParticleEffect& copy =
+            AttachEffect(owner, ornament.effect->AssetName(), {}, ornament.scale * data.size * scale);
         copy.object.layer = owner.layer;
         copy.playOnEnable = false;
         copy.sortOrder += data.layerOrderTo;
@@ -65,6 +71,7 @@ void LaserOrnaments::PlaceAtStarts(PSList& copies, const LaserTemplate::Ornament
 }
 
 void LaserOrnaments::PlaceEnds(std::span<const LaserSegment> segments, bool shining) {
+    PSList& endPSList = ListOf(PSLIST_TYPE::end);
     const int count = Reach(data.endVFX, segments);
     for (int index = 0; index < count; ++index) {
         const LaserSegment& segment = data.endVFX.reflect ? segments[index] : segments.back();
@@ -109,6 +116,14 @@ Snapshot<BoxCollider> LaserOrnaments::GetCollidersList() const {
         }
     }
     return inUse;
+}
+
+std::vector<Vec3> LaserOrnaments::GetCollidersPosition(bool localPosition) const {
+    std::vector<Vec3> positions;
+    for (const BoxCollider& collider : GetCollidersList()) {
+        positions.push_back(localPosition ? collider.object.LocalPosition() : collider.Position());
+    }
+    return positions;
 }
 
 int LaserOrnaments::EmittingCount() const {

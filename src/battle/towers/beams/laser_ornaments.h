@@ -23,20 +23,25 @@ struct LaserSegment {
 /// The effects, marks and colliders along a beam. Each is made when first needed, and rests when not.
 class LaserOrnaments {
 public:
+    enum class PSLIST_TYPE { start, middle, end };
+    /// The copies of one effect, in the order of the stretches.
+    using PSList = std::vector<Ref<ParticleEffect>>;
+
     LaserOrnaments(Object& laser, const LaserTemplate& recipe) : owner(laser), data(recipe) {}
 
     /// While the beam is not `shining`, its effects follow it but die out.
     void Place(std::span<const LaserSegment> segments, bool shining);
     void Stop() { Place({}, false); }
+    void Resize(float factor);
 
+    const PSList& GetByType(PSLIST_TYPE type) const { return psList[static_cast<int>(type)]; }
     /// One for each stretch, if the laser has any.
     Snapshot<BoxCollider> GetCollidersList() const;
+    std::vector<Vec3> GetCollidersPosition(bool localPosition) const;
     int EmittingCount() const;
 
 private:
-    /// The copies of one effect.
-    using PSList = std::vector<Ref<ParticleEffect>>;
-
+    PSList& ListOf(PSLIST_TYPE type) { return psList[static_cast<int>(type)]; }
     ParticleEffect& CopyOf(PSList& copies, int index, const LaserTemplate::Ornament& ornament);
     void PlaceAtStarts(PSList& copies, const LaserTemplate::Ornament& ornament, std::span<const LaserSegment> segments,
                        bool shining);
@@ -46,11 +51,10 @@ private:
 
     Object& owner;
     const LaserTemplate& data;
-    PSList startPSList;
-    PSList middlePSList;
-    PSList endPSList;
+    std::array<PSList, 3> psList;
     PSList trails;
     std::vector<Ref<BoxCollider>> collidersList;
+    float scale = 1;
     double nextMark = 0;
 };
 

@@ -31,9 +31,10 @@ void ProjectileLauncher::Launch(Object& target) {
 }
 
 Routine ProjectileLauncher::ShootInTurn() {
-    const Ref<Object> target = tower.Targeting->CurrentTarget;
+    Object* current = tower.Targeting->CurrentTarget;
+    const Quarry quarry = current ? Quarry(*current) : Quarry();
     co_await Seconds(float(targetIndex) * VolleyGap);
-    if (target && target->IsActive()) {
+    if (Object* target = quarry.Get()) {
         Launch(*target);
         FireTowerAnimation();
     }

@@ -42,7 +42,8 @@ void FlameTower::Update() {
 
     const Object* target = Target();
     flame->SetEmitting(target);
-    target&& Time::Delta() > 0 ? flameLoop.Play() : flameLoop.Stop();
+    const bool roars = target != nullptr && Time::Delta() > 0;
+    roars ? flameLoop.Play() : flameLoop.Stop();
     if (target) {
         flame->object.LookAt(target->Position() + Vec3::Up);
     }

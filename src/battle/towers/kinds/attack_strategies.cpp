@@ -37,8 +37,8 @@ void BeamAttackStrategy::Attack(Object& target) {
 }
 
 void TeslaAttackStrategy::Attack(Object& /*target*/) {
-    if (!weapon.IsActive()) {
-        weapon.ActivateBeams();
+    if (!weapon.launcher.IsActive()) {
+        weapon.launcher.ActivateBeams();
     }
 }
 
@@ -46,6 +46,7 @@ void GroundSlamAttackStrategy::Attack(Object& target) { Get<Tower>()->InvokeAtta
 
 void HomingRocketAttackStrategy::Settings::Fields(Archive& a) {
     a.Require("projectilePrefab", projectilePrefab)("rockets", rockets)("flightSeconds", flightSeconds);
+    a("projectileCooldown", projectileCooldown);
 }
 
 void HomingRocketAttackStrategy::Attack(Object& /*target*/) {
@@ -64,6 +65,7 @@ void HomingRocketAttackStrategy::Attack(Object& /*target*/) {
             .StartCurvedApproach(&enemy, settings.flightSeconds, true);
     }
     turret.Kick();
+    tower.Cooldown->SetCooldown(settings.projectileCooldown);
 }
 
 } // namespace orsk

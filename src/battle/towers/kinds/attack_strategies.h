@@ -44,10 +44,10 @@ class BeamAttackStrategy final : public WeaponStrategy<MagicTower> {
     void Attack(Object& target) override;
 };
 
-class TeslaAttackStrategy final : public WeaponStrategy<MultiTargetBeamLauncher> {
+class TeslaAttackStrategy final : public WeaponStrategy<TeslaTower> {
     std::string_view PrintDebugKey() const override { return "TeslaAttack"; }
     void Attack(Object& target) override;
-    void StopAttack() override { weapon.DeactivateBeams(); }
+    void StopAttack() override { weapon.launcher.DeactivateBeams(); }
 };
 
 class GroundSlamAttackStrategy final : public WeaponStrategy<GroundslamTower> {
@@ -76,6 +76,8 @@ public:
         Ref<const ProjectileTemplate> projectilePrefab;
         int rockets = 3;
         float flightSeconds = 2;
+        /// The wait after a volley fired by hand. The attack controller puts the tower's fire rate in its place.
+        float projectileCooldown = 6;
 
         void Fields(Archive& a);
     };

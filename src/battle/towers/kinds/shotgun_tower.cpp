@@ -24,12 +24,15 @@ void SlowProjectileTemplate::Fields(Archive& a) {
     a("speed", speed)("explosionRadius", explosionRadius)("slowRatio", slowRatio)("slowDuration", slowDuration);
 }
 
+void SlowProjectile::SetTarget(Object& chosen) {
+    target = Quarry(chosen);
+    goal = chosen.Position();
+}
+
 void SlowProjectile::Update() {
-    if (!target) {
-        object.Destroy();
-        return;
+    if (const Object* chased = target.Get()) {
+        goal = chased->Position();
     }
-    const Vec3 goal = target->Position();
     const float step = data->speed * Time::Delta();
     if (Distance(Position(), goal) <= step) {
         HitTarget();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/towers/projectiles/missile_templates.h"
+#include "battle/towers/projectiles/quarry.h"
 #include "battle/towers/tower_template.h"
 
 namespace orsk {
@@ -17,23 +18,25 @@ public:
     void Fields(Archive& a) override;
 };
 
-/// Flies straight at its target, and slows all around it there.
+/// Flies straight at its target, or to where that was lost, and slows all around it there.
 class SlowProjectile final : public Component {
 public:
     explicit SlowProjectile(const SlowProjectileTemplate& recipe) : data(recipe) {}
 
     LayerMask enemyLayer;
 
-    void SetTarget(Object& chosen) { target = chosen; }
+    void SetTarget(Object& chosen);
     void HitTarget();
 
 private:
     void Update() override;
 
     Ref<const SlowProjectileTemplate> data;
-    Ref<Object> target;
+    Quarry target;
+    Vec3 goal;
 };
 
+/// Builds a `ShotgunTower`.
 class ShotgunTowerTemplate final : public Template {
 public:
     Ref<const Model> model;

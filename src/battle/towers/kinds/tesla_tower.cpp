@@ -4,6 +4,7 @@
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_attack.h"
 #include "battle/towers/tower_buffs.h"
+#include "core/definitions/tower_definition.h"
 #include "engine/data/archive.h"
 #include "engine/physics/queries.h"
 
@@ -13,6 +14,8 @@ namespace orsk {
 namespace {
 
 constexpr int MostCandidates = 50;
+constexpr float ShortestTick = 0.1f;
+constexpr float LongestTick = 10;
 
 } // namespace
 
@@ -21,7 +24,8 @@ void MultiTargetBeamLauncher::Settings::Fields(Archive& a) {
     a("useFireRateForTickRate", useFireRateForTickRate)("baseDamageTickRate", baseDamageTickRate);
 }
 
-MultiTargetBeamLauncher::MultiTargetBeamLauncher(const Settings& authored) : settings(authored) {
+MultiTargetBeamLauncher::MultiTargetBeamLauncher(const Settings& authored, Tower& owner, Turret& mount)
+    : settings(authored), tower(owner), turret(mount) {
     for (int index = 0; index < settings.lasers; ++index) {
         laserScripts.emplace_back(AddLaser(*settings.laser, *turret.muzzle))->object.SetActive(false);
     }
@@ -101,7 +105,11 @@ void MultiTargetBeamLauncher::Relink() {
 
 float MultiTargetBeamLauncher::CalculateDamageTickRate() const {
     const float fireRate = settings.useFireRateForTickRate ? tower.GetEffectiveStat(StatType::FireRate, 0) : 0;
-    return fireRate > 0 ? Clamp(fireRate, 0.1f, 10) : settings.baseDamageTickRate;
+    return fireRate > 0 ? Clamp(fireRate, ShortestTick, LongestTick) : settings.baseDamageTickRate;
+}
+
+float MultiTargetBeamLauncher::GetDefinitionFireRate() const {
+    return tower.definition->GetInitializationStats().ValueOr(StatType::FireRate);
 }
 
 void MultiTargetBeamLauncher::DealDamageToAllTargets() {

@@ -10,7 +10,7 @@ class LaserScript;
 class LaserTemplate;
 
 /// Links the nearest few enemies by lightning, and hurts each of them in full at every beat.
-class MultiTargetBeamLauncher final : public TowerWeapon {
+class MultiTargetBeamLauncher final : public Component {
 public:
     struct Settings {
         Ref<const LaserTemplate> laser;
@@ -25,7 +25,7 @@ public:
         void Fields(Archive& a);
     };
 
-    explicit MultiTargetBeamLauncher(const Settings& authored);
+    MultiTargetBeamLauncher(const Settings& authored, Tower& owner, Turret& mount);
 
     bool IsActive() const { return !currentTargets.empty(); }
     /// They keep themselves going until no enemy is left in range.
@@ -35,6 +35,8 @@ public:
     /// The nearest first.
     const std::vector<Ref<Object>>& CurrentTargets() const { return currentTargets; }
     float CalculateDamageTickRate() const;
+    /// Before any upgrade; 0 for a definition without one.
+    float GetDefinitionFireRate() const;
 
 private:
     void Update() override;
@@ -46,10 +48,23 @@ private:
     void DealDamageToAllTargets();
 
     Settings settings;
+    Tower& tower;
+    Turret& turret;
     /// One that is in use is active, and has its enemy as its end point.
     std::vector<Ref<LaserScript>> laserScripts;
     std::vector<Ref<Object>> currentTargets;
     float damageTickCounter = 0;
+};
+
+/// The tower of the lightning.
+class TeslaTower final : public TowerWeapon {
+public:
+    using Settings = MultiTargetBeamLauncher::Settings;
+
+    explicit TeslaTower(const Settings& settings)
+        : launcher(object.Add<MultiTargetBeamLauncher>(settings, tower, turret)) {}
+
+    MultiTargetBeamLauncher& launcher;
 };
 
 } // namespace orsk

@@ -20,6 +20,15 @@ constexpr float PointBlank = 3;
 constexpr float NearShot = 5;
 constexpr float FarShot = 15;
 
+// How far the control point of a curved approach lies above the start, and at most to its side.
+constexpr float LeastLift = 50;
+constexpr float MostLift = 70;
+constexpr float MostSwing = 50;
+
+Vec3 GetParabolaPoint(Vec3 start, Vec3 end, float height, float t) {
+    return Lerp(start, end, t) + Vec3::Up * (4 * height * t * (1 - t));
+}
+
 void Face(Object& object, Vec3 direction) {
     if (direction.SqrLength() > 1e-6f) {
         object.SetRotation(Quat::LookAlong(direction));
@@ -54,7 +63,7 @@ void Projectile::OnGetFromPool() {
 
 void Projectile::OnReturnToPool() {
     flight = Flight::Over;
-    targetTransform = nullptr;
+    targetTransform = {};
     parabola.Kill();
     Rb->Halt();
 }
@@ -83,7 +92,7 @@ void Projectile::SetTarget(Object* target) {
         ReturnToPool();
         return;
     }
-    targetTransform = target;
+    targetTransform = Quarry(*target);
     SetFlight(Flight::Free);
     data->useCurvedTrajectory ? FlyInArcTo(PredictTargetPosition(*target)) : FlyStraightAt(target->Position());
 }
@@ -125,10 +134,6 @@ Vec3 Projectile::PredictTargetPosition(const Object& target) const {
 }
 
 void Projectile::Update() {
-    // A pooled enemy comes back as another one, somewhere else.
-    if (targetTransform && !targetTransform->IsActive()) {
-        targetTransform = nullptr;
-    }
     if (flight != Flight::Free) {
         return;
     }
@@ -138,8 +143,9 @@ void Projectile::Update() {
     }
     homingTimer += Time::Delta();
     const float speed = Rb->velocity.Length();
-    if (targetTransform && data->isHoming && homingTimer > data->homingStartDelay && speed >= 1) {
-        const Vec3 wanted = (PredictTargetPosition(*targetTransform) - Position()).Normalized();
+    const Object* target = targetTransform.Get();
+    if (target && data->isHoming && homingTimer > data->homingStartDelay && speed >= 1) {
+        const Vec3 wanted = (PredictTargetPosition(*target) - Position()).Normalized();
         Rb->velocity = Slerp(Rb->velocity / speed, wanted, Time::Delta() * data->homingTurnSpeed) * speed;
         Face(object, Rb->velocity);
     }
@@ -148,7 +154,7 @@ void Projectile::Update() {
 void Projectile::LaunchParabola(const Object& target, float arcHeight, float travelTime) {
     SetFlight(Flight::Parabola);
     const auto fly = [this, arcHeight, start = Position(), end = target.Position()](float t) {
-        const Vec3 point = Lerp(start, end, t) + Vec3::Up * (4 * arcHeight * t * (1 - t));
+        const Vec3 point = GetParabolaPoint(start, end, arcHeight, t);
         Face(object, point - Position());
         object.SetPosition(point);
     };
@@ -166,20 +172,20 @@ void Projectile::StartCurvedApproach(Object* target, float duration, bool follow
         ReturnToPool();
         return;
     }
-    targetTransform = target;
+    targetTransform = Quarry(*target);
     SetFlight(Flight::Curve);
     Run(Approach(duration, followTarget));
 }
 
 Routine Projectile::Approach(float duration, bool followTarget) {
     const Vec3 start = Position();
-    const float lift = Random().Range(50.f, 70.f);
-    const Vec3 control = start + Vec3::Up * lift + object.Right() * Random().Range(-50.f, 50.f);
-    Vec3 end = targetTransform->Position();
+    const float lift = Random().Range(LeastLift, MostLift);
+    const Vec3 control = start + Vec3::Up * lift + object.Right() * Random().Range(-MostSwing, MostSwing);
+    Vec3 end = targetTransform.Get()->Position();
     for (float t = 0; t < 1;) {
         t = Clamp01(t + Time::Delta() / duration);
-        if (followTarget && targetTransform && targetTransform->IsActive()) {
-            end = targetTransform->Position();
+        if (const Object* target = targetTransform.Get(); target && followTarget) {
+            end = target->Position();
         }
         const Vec3 a = Lerp(start, control, t);
         const Vec3 b = Lerp(control, end, t);
@@ -187,10 +193,10 @@ Routine Projectile::Approach(float duration, bool followTarget) {
         Face(object, b - a);
         co_await NextFrame();
     }
-    if (!targetTransform) {
+    if (!targetTransform.Get()) {
         data->ShowHit(Position());
     }
-    SetTarget(targetTransform);
+    SetTarget(targetTransform.Get());
 }
 
 void Projectile::Hit(Collider& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/towers/projectiles/quarry.h"
 #include "core/pools/object_pool.h"
 #include "core/stats/status_effect_type.h"
 #include "engine/tween/tween.h"
@@ -9,7 +10,6 @@ namespace orsk {
 class Body;
 class Collider;
 class ProjectileTemplate;
-enum class DamageType;
 
 /// A pooled missile of a tower or the castle. Whoever takes one from its pool loads it, and sends it off in one of
 /// three ways. It deals its damage once.
@@ -61,7 +61,7 @@ private:
     void Explode(float radius, DamageType damageType) const;
 
     Flight flight = Flight::Free;
-    Ref<Object> targetTransform;
+    Quarry targetTransform;
     float homingTimer = 0;
     Tween parabola;
     /// Reported with every hit. It stays through reuse.
