@@ -1,49 +1,287 @@
 #include "driver/monkey.h"
 
+#include "battle/level/level_definition.h"
+#include "core/resources/resource_manager.h"
+#include "core/save/meta_save_manager.h"
+#include "driver/bot.h"
 #include "engine/application.h"
 #include "engine/base/enum_names.h"
-#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
+#include "engine/time/clock.h"
 #include "engine/ui/interface.h"
+#include "progress/loadout/equip_manager.h"
 
 namespace orsk::driver {
 namespace {
 
-Vec2 Anywhere(RandomStream& random) { return Vec2{random.Value(), random.Value()} * App().screenSize; }
+constexpr int LongestOuting = 700;
+constexpr float LongestStandstillSeconds = 15;
+constexpr float LongestWayHomeSeconds = 120;
 
-/// Mostly something that answers, or the monkey would seldom get past the first screen.
-Vec2 Somewhere(RandomStream& random) {
-    if (random.Chance(0.15f)) {
-        return Anywhere(random);
+bool IsInLevel() { return Assets::Find<LevelDefinition>(Scenes::ActiveName()) != nullptr; }
+bool IsInMenu() { return Scenes::ActiveName() == "MainMenu"; }
+bool IsLearning() { return FindPlayerSave() && !PlayerSave().tutorialMetaCompleted; }
+
+/// Where a tap would be answered, and by what.
+struct Control {
+    /// With its ancestors', so that each dialog's Close counts apart.
+    std::string name;
+    Vec2 point;
+};
+
+/// Without the number or the random id by which rows tell themselves apart.
+std::string KindOf(const Object& object) { return object.name.substr(0, object.name.find('_')); }
+
+std::vector<Control> SeeControls() {
+    std::vector<Control> controls;
+    for (const VisibleWidget& control : Interface::Controls()) {
+        const Object* object = &control.widget->object;
+        std::string name = KindOf(*object);
+        for (int step = 0; step < 3 && object->Parent(); ++step) {
+            object = object->Parent();
+            name = Format("{0}/{1}", KindOf(*object), name);
+        }
+        controls.push_back({std::move(name), control.rect.Center()});
     }
-    std::vector<Sight> sights = random.Chance(0.25f) ? SeeWorld() : SeeInterface();
-    std::erase_if(sights, [](const Sight& sight) { return !sight.tappable; });
-    return sights.empty() ? Anywhere(random) : *random.Pick(sights).reach;
+    return controls;
+}
+
+std::vector<Sight> SeeThingsInReach() {
+    std::vector<Sight> things = SeeWorld();
+    std::erase_if(things, [](const Sight& sight) { return !sight.tappable; });
+    return things;
+}
+
+void CheckBalances() {
+    const PlayerSaveData* save = FindPlayerSave();
+    if (!save) {
+        return;
+    }
+    for (const auto& [resource, amount] : ResourceManager::Instance()->ResourceDictionary()) {
+        if (amount < 0) {
+            throw Stuck(Format("the player has {0} of {1}", amount, resource->AssetName()));
+        }
+    }
+    if (save->bossRushKeyCount < 0 || save->currentXP < 0 || save->offlineCollectedGoldCount < 0) {
+        throw Stuck("the player's keys, experience or offline gold are negative");
+    }
+}
+
+void CheckNotFrozen(const Player& player) {
+    const auto canGoOn = [] { return Time::Scale() > 0 || !SeeControls().empty() || !SeeThingsInReach().empty(); };
+    if (!player.WaitFor(canGoOn, LongestStandstillSeconds)) {
+        throw Stuck("the game stands still, and nothing can be tapped");
+    }
+}
+
+bool TapAny(const Player& player, std::initializer_list<const char*> targets) {
+    return std::ranges::any_of(targets, [&](const char* target) { return player.TapIfAble(target); });
+}
+
+void LeaveLevel(const Player& player) {
+    if (TapAny(player, {"Ok", "ReturnToMenu", "NextLevel", "Quit", "GiveUp"})) {
+        return;
+    }
+    if (IsLearning()) {
+        if (!TapAny(player, {"Resume"})) {
+            PlayLevel(player);
+        }
+    } else if (!TapAny(player, {"Pause", "Card1", "Card2", "Card3", "TutorialContinue"})) {
+        // The game waits for a pad or an area, and only some are on offer.
+        for (const Sight& thing : SeeThingsInReach()) {
+            player.TapAt(*thing.reach);
+        }
+    }
+}
+
+void FollowMenuTutorial(const Player& player) {
+    if (player.TapIfAble("NameInput")) {
+        while (!Player::Read("NameInput").empty() && !Player::Sees("\"Tap and type\"")) {
+            player.Press(Key::End);
+            player.Press(Key::Backspace);
+        }
+        player.Type("Sigrid");
+    }
+    TapAny(player,
+           {"ConfirmName", "Ok", "StartLevel", "PlayHighlight", "Level_1", "Campaign", "Play", "Close", "Back"});
+}
+
+void FillLoadout() {
+    const PlayerSaveData& save = PlayerSave();
+    for (const auto& [id, tower] : save.towerInstances) {
+        const std::vector<std::string>& slots = save.equippedTowerInstanceIDs;
+        if (const auto empty = std::ranges::find(slots, "");
+            empty != slots.end() && !EquipManager::IsTowerEquipped(id)) {
+            EquipManager::PerformTowerSwap(id, static_cast<int>(empty - slots.begin()));
+        }
+    }
+    if (save.equippedSpellInstanceID.empty() && !save.spellInstances.IsEmpty()) {
+        EquipManager::RequestEquip(save.spellInstances.begin()->first, DefinitionType::Spell);
+    }
 }
 
 } // namespace
 
-void PlayLikeAMonkey(const Player& player, int inputs, std::uint64_t seed) {
-    const std::array<std::string, 4> texts{"Sigrid", "<color=red>ş🐻", "'; --", " "};
-    RandomStream random(seed);
-    for (int input = 0; input < inputs; ++input) {
-        const Vec2 point = Somewhere(random);
-        const float roll = random.Value();
-        if (Input::IsTyping() && roll < 0.5f) {
-            player.Type(random.Pick(texts));
-        } else if (roll < 0.7f) {
-            player.TapAt(point);
-        } else if (roll < 0.85f) {
-            player.TapAt(point);
-            player.TapAt(point);
-        } else if (roll < 0.93f) {
-            player.DragBetween(point, Anywhere(random), 0.1f);
-        } else if (roll < 0.95f) {
-            InputFeed::Wheel(random.Range(-3.f, 3.f));
-        } else {
-            player.Press(random.Pick(EnumValues<Key>()));
+void FindWayHome(const Player& player) {
+    constexpr float SecondsBetweenLooks = 0.4f;
+    for (float seconds = 0; seconds < LongestWayHomeSeconds; seconds += SecondsBetweenLooks) {
+        if (IsInLevel()) {
+            LeaveLevel(player);
+        } else if (IsLearning()) {
+            FollowMenuTutorial(player);
+        } else if (IsInMenu()) {
+            return GoHome(player);
         }
-        player.Wait(random.Chance(0.2f) ? random.Range(0.f, 1.f) : 0);
+        player.Wait(SecondsBetweenLooks);
     }
+    throw Stuck("there is no way back to the main menu");
+}
+
+void Monkey::Play(int inputs) {
+    for (int input = 1; input <= inputs; ++input) {
+        ++inputsByScene[Scenes::ActiveName()];
+        try {
+            random.Chance(0.01f) ? Disturb() : MakeInput();
+            player.Wait(Hesitation());
+            CheckBalances();
+            if (IsInLevel() || IsInMenu()) {
+                CheckNotFrozen(player);
+                // The way home plays the tutorial to its end, so it is put off while there is one to break.
+                if ((!IsLearning() || random.Chance(0.1f)) && --inputsLeftInOuting < 0) {
+                    StartOuting();
+                }
+            }
+        } catch (const Stuck& failure) {
+            throw Stuck(Format("{0} (at input {1})", failure.what(), input));
+        }
+    }
+}
+
+float Monkey::Hesitation() {
+    // A level needs time to get anywhere, and so does an advert; the rest of the menu only for its animations.
+    constexpr float LongEnoughForAnAdvert = 16;
+    if (random.Chance(0.004f)) {
+        return LongEnoughForAnAdvert;
+    }
+    return random.Chance(0.25f) ? random.Range(0.f, IsInLevel() ? 2.5f : 0.8f) : 0;
+}
+
+void Monkey::StartOuting() {
+    inputsLeftInOuting = random.Range(LongestOuting / 10, LongestOuting);
+    FindWayHome(player);
+    if (random.Chance(0.25f)) {
+        return;
+    }
+    // Left to chance, most walks to a level would end at an empty slot of the loadout.
+    FillLoadout();
+    const auto follow = [&](std::initializer_list<std::string> way) {
+        for (const std::string& target : way) {
+            player.TapIfAble(target);
+            player.Wait(0.6f);
+        }
+    };
+    switch (random.Range(0, 4)) {
+    case 0: return follow({"Play", "Endless", "StartEndless"});
+    case 1: return follow({"Play", "BossRush", "StartBossRush"});
+    default:
+        follow({"Play", "Campaign"});
+        std::vector<Control> levels = SeeControls();
+        std::erase_if(levels, [](const Control& control) { return !control.name.ends_with("/Level"); });
+        if (!levels.empty()) {
+            player.TapAt(random.Pick(levels).point);
+            player.Wait(0.6f);
+            follow({"StartLevel"});
+        }
+    }
+}
+
+void Monkey::MakeInput() {
+    static const std::array<std::string, 5> texts{"Sigrid", "<color=red>ş🐻", "'; --", " ", "{0}%s"};
+    const float roll = random.Value();
+    if (Input::IsTyping() && roll < 0.4f) {
+        player.Type(random.Pick(texts));
+    } else if (roll < 0.65f) {
+        player.TapAt(Somewhere());
+    } else if (roll < 0.8f) {
+        const Vec2 point = Somewhere();
+        player.TapAt(point);
+        player.TapAt(point);
+    } else if (roll < 0.85f) {
+        const Vec2 first = Somewhere();
+        TapWithTwoFingers(first, Somewhere());
+    } else if (roll < 0.94f) {
+        const Vec2 from = Somewhere();
+        const Vec2 to = Anywhere();
+        player.DragBetween(from, to, random.Chance(0.2f) ? 0.7f : 0.1f);
+    } else if (roll < 0.96f) {
+        InputFeed::Wheel(random.Range(-3.f, 3.f));
+    } else {
+        player.Press(random.Chance(0.5f) ? Key::Escape : random.Pick(EnumValues<Key>()));
+    }
+}
+
+void Monkey::Disturb() {
+    static constexpr std::array<Vec2, 4> sizes{{{1280, 720}, {1600, 720}, {1024, 768}, {640, 360}}};
+    const float roll = random.Value();
+    if (roll < 0.35f) {
+        App().OnPause(true);
+        Clock::Move(TimeSpan::FromHours(random.Range(0.f, 12.f)));
+        App().OnPause(false);
+    } else if (roll < 0.65f) {
+        session.Resize(random.Pick(sizes));
+    } else if (roll < 0.8f) {
+        Clock::Move(TimeSpan::FromHours(random.Range(-30.f, 50.f)));
+    } else if (roll < 0.88f) {
+        Clock::SetZone(TimeSpan::FromHours(random.RangeInclusive(-12, 14)));
+    } else {
+        session.Relaunch();
+    }
+}
+
+void Monkey::TapWithTwoFingers(Vec2 first, Vec2 second) const {
+    InputFeed::TouchDown(0, first);
+    InputFeed::TouchDown(1, second);
+    InputFeed::TouchUp(0, first);
+    InputFeed::TouchUp(1, second);
+    player.Wait(3 * Player::FrameSeconds);
+}
+
+Vec2 Monkey::Anywhere() { return Vec2{random.Value(), random.Value()} * App().screenSize; }
+
+Vec2 Monkey::Somewhere() {
+    if (random.Chance(IsInLevel() ? 0.2f : 0.05f)) {
+        return Anywhere();
+    }
+    std::vector<Control> controls = SeeControls();
+    // Or it would leave every level within seconds.
+    if (random.Chance(0.97f)) {
+        std::erase_if(controls, [](const Control& control) { return control.name.ends_with("/Quit"); });
+    }
+    if (controls.empty() || random.Chance(0.45f)) {
+        if (const std::vector<Sight> things = SeeThingsInReach(); !things.empty()) {
+            return *random.Pick(things).reach;
+        }
+    }
+    const auto novelty = [&](const Control& control) { return 1 / float(1 + tapsByControl.ValueOr(control.name)); };
+    const Control* picked = random.PickWeighted(controls, novelty);
+    if (!picked) {
+        return Anywhere();
+    }
+    ++tapsByControl[picked->name];
+    return picked->point;
+}
+
+std::string Monkey::Report() const {
+    std::vector<std::string> lines;
+    for (const auto& [scene, count] : inputsByScene) {
+        lines.push_back(Format("scene {0}: {1}", scene, count));
+    }
+    for (const auto& [control, count] : tapsByControl) {
+        lines.push_back(Format("control {0}: {1}", control, count));
+    }
+    std::ranges::sort(lines);
+    return Join(lines, "\n");
 }
 
 } // namespace orsk::driver

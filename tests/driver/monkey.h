@@ -1,12 +1,44 @@
 #pragma once
 
-#include "driver/player.h"
-
-#include <cstdint>
+#include "driver/session.h"
+#include "engine/base/ordered_map.h"
+#include "engine/math/random.h"
 
 namespace orsk::driver {
 
-/// Makes that many random taps, double taps, drags and key presses. The same seed makes the same ones.
-void PlayLikeAMonkey(const Player& player, int inputs, std::uint64_t seed);
+/// A restless player: taps, double taps, drags and keys, and now and then a minimised, resized or relaunched window
+/// or a wrong clock. It prefers the controls that it has tried least, and so works its way into every screen. The same
+/// seed makes the same inputs.
+///
+/// It throws `Stuck` when a balance is negative, when the game stands still with nothing to tap, or when it finds no
+/// way back to the home screen.
+class Monkey {
+public:
+    Monkey(Session& game, std::uint64_t seed) : session(game), player(game.player), random(seed) {}
+
+    void Play(int inputs);
+    /// The inputs made in each scene, and the taps on each control.
+    std::string Report() const;
+
+private:
+    /// Goes home, and more often than not on to a level of one of the three modes.
+    void StartOuting();
+    float Hesitation();
+    void MakeInput();
+    void Disturb();
+    void TapWithTwoFingers(Vec2 first, Vec2 second) const;
+    Vec2 Anywhere();
+    Vec2 Somewhere();
+
+    Session& session;
+    const Player& player;
+    RandomStream random;
+    int inputsLeftInOuting = 100;
+    OrderedMap<std::string, int> inputsByScene;
+    OrderedMap<std::string, int> tapsByControl;
+};
+
+/// From anywhere at all, by the shortest way that a player has. The tutorial has no way out but through.
+void FindWayHome(const Player& player);
 
 } // namespace orsk::driver

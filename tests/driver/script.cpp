@@ -5,6 +5,7 @@
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
 #include "driver/campaign.h"
+#include "driver/career.h"
 #include "driver/monkey.h"
 #include "driver/report.h"
 #include "engine/application.h"
@@ -81,6 +82,15 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
+void RunMonkey(Session& session, Words& words) {
+    Monkey monkey(session, session.Seed() + Time::Frame());
+    monkey.Play(RoundToInt(words.TakeNumber()));
+    if (!words.AtEnd()) {
+        Require(words.Take() == "report", "expected 'report' or nothing");
+        Print(monkey.Report());
+    }
+}
+
 using Command = void (*)(Session&, Words&);
 
 // clang-format off
@@ -91,7 +101,8 @@ const OrderedMap<std::string, Command> commands{
     {"wheel",         [](Session& s, Words& w) { InputFeed::Wheel(float(w.TakeNumber())); s.player.Wait(0.05f); }},
     {"type",          [](Session& s, Words& w) { s.player.Type(w.TakeRest()); }},
     {"key",           [](Session& s, Words& w) { s.player.Press(ParseKey(w.Take())); }},
-    {"monkey",        [](Session& s, Words& w) { PlayLikeAMonkey(s.player, RoundToInt(w.TakeNumber()), s.Seed() + Time::Frame()); }},
+    {"monkey",        [](Session& s, Words& w) { RunMonkey(s, w); }},
+    {"find home",     [](Session& s, Words&) { FindWayHome(s.player); }},
     {"play level",    [](Session& s, Words&) { PlayLevel(s.player); }},
     {"play until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take()); }},
     {"idle until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Idle); }},
@@ -113,6 +124,8 @@ const OrderedMap<std::string, Command> commands{
     {"size",          [](Session& s, Words& w) { s.Resize(Need(ParseScreenSize(w.Take()), "a size such as 1280x720")); }},
 
     {"give",          [](Session&, Words& w) { const auto& resource = TakeResource(w); ResourceManager::Instance()->Earn(&resource, RoundToInt(w.TakeNumber())); SaveProgress(); }},
+    {"career middle", [](Session& s, Words&) { SaveCareer(Career::Middle); s.Relaunch(); }},
+    {"career late",   [](Session& s, Words&) { SaveCareer(Career::Late); s.Relaunch(); }},
     {"load",          [](Session& s, Words& w) { Scenes::Load(w.TakeText()); s.player.Wait(Player::FrameSeconds); }},
     {"quality",       [](Session&, Words& w) { App().qualityLevel = Clamp(RoundToInt(w.TakeNumber()), 0, Application::QualityLevels - 1); }},
     {"command",       [](Session&, Words& w) { Require(DevCommands::Run(w.TakeRest()), "the commands are: " + Join(DevCommands::Names(), ", ")); }},

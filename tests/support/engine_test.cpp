@@ -4,31 +4,14 @@
 #include "engine/text/strings.h"
 #include "engine/time/clock.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace orsk {
-namespace {
 
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "orskaldia-test-XXXXXX";
-    if (!mkdtemp(path.data())) {
-        Fatal("Cannot make {0}", path);
-    }
-    return path;
-}
-
-} // namespace
-
-EngineTest::EngineTest() : dataDir(MakeTemporaryFolder()) {
+EngineTest::EngineTest() {
     Log::OnMessage().Add(*this, &EngineTest::Record);
     RestartEngine();
 }
 
-EngineTest::~EngineTest() {
-    engine.reset();
-    std::filesystem::remove_all(dataDir);
-}
+EngineTest::~EngineTest() { engine.reset(); }
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -60,10 +43,7 @@ bool EngineTest::WasLogged(std::string_view part) const {
 }
 
 std::string EngineTest::WriteDataFile(const std::string& name, std::string_view text) const {
-    const std::filesystem::path path = std::filesystem::path(dataDir) / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return folder.Write(name, text);
 }
 
 void EngineTest::Record(LogLevel level, const std::string& line) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -31,7 +32,8 @@ protected:
     /// Writes below the data folder, making folders as needed, and returns the full path.
     std::string WriteDataFile(const std::string& name, std::string_view text) const;
 
-    const std::string dataDir;
+    const TemporaryFolder folder;
+    const std::string dataDir = folder.Path();
 
 private:
     void Record(LogLevel level, const std::string& line);

@@ -2,6 +2,7 @@
 
 #include "core/definitions/definition_database.h"
 #include "core/resources/resource_manager.h"
+#include "core/save/clock_guard.h"
 #include "core/save/migration_manager.h"
 #include "core/save/save_store.h"
 #include "engine/application.h"
@@ -73,6 +74,13 @@ void MetaSaveManager::Started() {
     }
 }
 
+void MetaSaveManager::Update() {
+    if (saveData) {
+        FollowClock(*saveData, Clock::UtcNow());
+        ReadDevKeys();
+    }
+}
+
 Routine MetaSaveManager::LoadOrCreateSaveAsync() {
     co_await NextFrame();
     saveData ? RefreshHeroSelection() : Load();
@@ -91,6 +99,7 @@ void MetaSaveManager::Load() {
     MigrationManager migrations(*towerDatabase, *abilityDatabase);
     migrations.ApplyVersionMigrations(record);
     singEntries(record);
+    FollowClock(record, Clock::UtcNow());
     Adopt(std::move(record));
     if (Save()) {
         migrations.DeleteMovedPreferences();

@@ -99,6 +99,7 @@ private:
     void Adopt(PlayerSaveData record);
     void GainLevel();
     void OfferDevCommands();
+    void ReadDevKeys();
     void SimulateOldSave(void (*shape)(PlayerSaveData&));
 
     std::unique_ptr<SaveStore> store;

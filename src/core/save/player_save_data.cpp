@@ -9,7 +9,7 @@ void PlayerSaveData::Fields(Archive& a) {
 
     a("playerName", playerName)("cloudUserId", cloudUserId)("lastCloudSyncUtc", lastCloudSyncUtc);
     a("playerLevel", playerLevel)("currentXP", currentXP)("hasUnclaimedLevelUp", hasUnclaimedLevelUp);
-    a("lastUnclaimedLevel", lastUnclaimedLevel)("lastLoginTime", lastLoginTime);
+    a("lastUnclaimedLevel", lastUnclaimedLevel)("lastLoginTime", lastLoginTime)("lastSeenUtc", lastSeenUtc);
 
     a("towerInstances", towerInstances)("spellInstances", spellInstances)("heroes", heroes);
 

@@ -29,6 +29,8 @@ struct PlayerSaveData {
     int lastUnclaimedLevel = 0;
     /// The first start-up of the latest day played, in UTC.
     DateTime lastLoginTime;
+    /// The latest time that the game has seen on the clock; see `FollowClock`.
+    DateTime lastSeenUtc;
 
     // ---- The collection, by instance id or hero id
     OrderedMap<std::string, TowerInstanceData> towerInstances;

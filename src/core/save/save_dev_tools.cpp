@@ -13,8 +13,8 @@ void MetaSaveManager::OfferDevCommands() {
     DevCommands::Add(*this, "Save/Simulate star migration", [this] { Debug_SimulateStarMigration(); });
 }
 
-void MetaSaveManager::Update() {
-    if (saveData && Input::DevKeyDown(Key::L)) {
+void MetaSaveManager::ReadDevKeys() {
+    if (Input::DevKeyDown(Key::L)) {
         AddXP(30);
     }
 }

@@ -27,6 +27,8 @@ DateTime GlobalTimerManager::GetNextAwardTimeUTC() const {
 }
 
 void GlobalTimerManager::Update() {
+    // A clock that was set back brings an earlier hour first.
+    nextAwardTime = Min(nextAwardTime, GetNextAwardTimeUTC());
     const MetaSaveManager* saves = MetaSaveManager::Instance();
     if (nextAwardTime.IsNever() || !saves || !saves->gameInitialized || NowUtc() < nextAwardTime) {
         return;

@@ -1,5 +1,6 @@
 #include "engine/base/ref.h"
 
+#include "engine/base/census.h"
 #include "engine/text/log.h"
 
 #include <vector>
@@ -26,6 +27,8 @@ SlotTable& Slots() {
 std::uint32_t* detail::generations = emptyTable;
 
 void detail::EmptyRefUsed(const char* where) { Fatal("An empty reference was used in {0}", where); }
+
+std::size_t Census::Referables() { return Slots().generations.size() - Slots().free.size() - 1; }
 
 Referable::Referable() {
     SlotTable& table = Slots();

@@ -4,6 +4,7 @@
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/scene/template.h"
+#include "engine/text/fatal_trap.h"
 
 #include <deque>
 #include <nlohmann/json.hpp>
@@ -333,15 +334,23 @@ private:
 
     void FinishAndCheck() {
         for (const Entry& entry : entries) {
-            entry.asset->Loaded();
+            Attempt(entry.place, [&] { entry.asset->Loaded(); });
+        }
+        if (!problems.lines.empty()) {
+            return;
         }
         for (const Entry& entry : entries) {
-            problems.place = entry.place;
-            entry.asset->Check(problems);
+            Attempt(entry.place, [&] { entry.asset->Check(problems); });
         }
         for (const auto& [topic, rule] : types.rules) {
-            problems.place = topic;
-            rule(problems);
+            Attempt(topic, [&] { rule(problems); });
+        }
+    }
+
+    void Attempt(const std::string& place, const std::function<void()>& step) {
+        problems.place = place;
+        if (const std::optional<std::string> slip = TrapFatal(step)) {
+            problems.Add("{0}", *slip);
         }
     }
 

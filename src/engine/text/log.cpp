@@ -1,11 +1,19 @@
 #include "engine/text/log.h"
 
+#include "engine/text/fatal_trap.h"
+
 #include <cstdlib>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace orsk {
 namespace {
+
+struct Trapped {
+    std::string message;
+};
+
+thread_local bool trapping = false;
 
 void Print(LogLevel level, const std::string& message) {
     static spdlog::logger console = [] {
@@ -39,7 +47,22 @@ void Log::Emit(LogLevel level, std::string_view pattern, std::initializer_list<F
     }
 }
 
+std::optional<std::string> TrapFatal(const std::function<void()>& work) {
+    const bool wasTrapping = std::exchange(trapping, true);
+    std::optional<std::string> message;
+    try {
+        work();
+    } catch (const Trapped& trapped) {
+        message = trapped.message;
+    }
+    trapping = wasTrapping;
+    return message;
+}
+
 void Abort(const std::string& message) {
+    if (trapping) {
+        throw Trapped{message};
+    }
     Print(LogLevel::Assert, message);
     std::abort();
 }

@@ -24,6 +24,16 @@ std::vector<VisibleWidget> Interface::Visible() {
     return visible;
 }
 
+std::vector<VisibleWidget> Interface::Controls() {
+    std::vector<VisibleWidget> controls = WidgetWalk::Visible();
+    std::erase_if(controls, [](VisibleWidget& each) {
+        Widget* widget = each.widget;
+        each.tappable = PointerRouter::PressTarget(widget) == widget && TapTargetAt(each.rect.Center()) == widget;
+        return !each.tappable;
+    });
+    return controls;
+}
+
 void DrawInterface(DrawList& list) { WidgetWalk::Draw(list); }
 
 } // namespace orsk

@@ -32,6 +32,8 @@ public:
 
     /// All that is on screen, back to front.
     static std::vector<VisibleWidget> Visible();
+    /// Those of them that would themselves answer a tap in their middle. Much quicker than `Visible`.
+    static std::vector<VisibleWidget> Controls();
 };
 
 /// Adds every canvas to a list that has been reset. Call it only for a frame that is really drawn.

@@ -13,6 +13,8 @@ public:
     void Step() override;
     /// The widget that answers a press there.
     static Widget* PressTargetAt(Vec2 pixels);
+    /// What would answer a press that lands on `hit`.
+    static Widget* PressTarget(Widget* hit);
     /// Whether a press began or ended on the interface in this frame.
     bool WasTouched() const { return touched; }
 
@@ -33,7 +35,6 @@ private:
     template <class Listens> static Widget* ListenerAbove(Widget* widget, const Listens& listens);
     static Widget* TopmostAt(Vec2 pixels);
     static Widget* PressListener(Widget* hit);
-    static Widget* PressTarget(Widget* hit);
     static Widget* DragTarget(Widget* hit, Vec2 travel);
 
     void Follow(int id, MouseButton button, TouchPhase phase, Vec2 position);

@@ -59,7 +59,7 @@ void ChestManager::UpdateOfflineTimers() {
     for (int slot = 0; slot < Count(Slots()); ++slot) {
         ChestSaveData& entry = Slots()[slot];
         if (entry.state == ChestState::Unlocking) {
-            entry.remainingTime -= static_cast<float>((now - DateTime(entry.startTicks)).TotalSeconds());
+            entry.remainingTime -= Max(static_cast<float>((now - DateTime(entry.startTicks)).TotalSeconds()), 0);
             entry.startTicks = now.Ticks();
             if (entry.remainingTime <= 0) {
                 CompleteUnlock(slot);
