@@ -2,6 +2,7 @@
 
 #include "core/pools/object_pool_manager.h"
 #include "core/stats/status_effect_icon_library.h"
+#include "engine/draw/sprite.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "widgets/kit.h"
@@ -16,6 +17,9 @@ constexpr const char* StatusPool = "StatusText";
 /// Over the health bars and under the rest of the interface.
 constexpr int CanvasOrder = PinnedCanvas::DefaultOrder / 2;
 constexpr Vec2 Lift{0, 100};
+constexpr float IconSize = 32;
+constexpr float IconGap = 2;
+constexpr int MostSpares = 2000;
 
 constexpr float PopSeconds = 0.2f;
 constexpr float DriftSeconds = 1;
@@ -27,41 +31,49 @@ Color DamageColor(StatusEffectType type, bool isCritical) {
     return isCritical && !isElemental ? Color::Hex(0xFFEB04) : Color::White;
 }
 
-void BuildText(Object& root, TextStyle style) {
-    Group& group = root.Add<Group>().Row(2).CenteredAt(Anchor::Center);
-    FloatingText& floating = root.Add<FloatingText>();
-    floating.group = group;
-    floating.iconImage = AddIcon(group, "Icon", {}, 32);
-    floating.text = AddLabel(group, "Text", {}, style);
-    floating.text->paint.outline = 0.14f;
-}
+class FloatingTextCanvas final : public Canvas {
+public:
+    FloatingTextCanvas() : Canvas(CanvasOrder) { SetPassesTaps(true); }
+
+private:
+    void Draw(DrawList& list) const override {
+        const Affine toPixels = list.transform * Affine::Place(-Position().XY());
+        for (const FloatingText* text : FloatingTextSpawner::Instance()->Shown()) {
+            list.transform = toPixels;
+            text->Draw(list, lines);
+        }
+    }
+
+    mutable TextLayout lines;
+};
 
 } // namespace
 
-void FloatingText::Setup(std::string_view content, Color color, StatusEffectType type) {
-    text->SetText(content).SetColor(color);
-    const Sprite* icon = StatusEffectIconLibrary::Get().GetIcon(type);
-    iconImage->SetSprite(icon).SetActive(icon);
+void FloatingText::Setup(std::string_view content, Color textColor, StatusEffectType type) {
+    text = content;
+    color = textColor;
+    icon = StatusEffectIconLibrary::Get().GetIcon(type);
     sway = CosmeticRandom().Range(-100.f, 100.f);
-    Animate();
 }
 
-void FloatingText::Update() {
-    age += Time::Delta();
-    if (age < PopSeconds + DriftSeconds) {
-        Animate();
-    } else {
-        Get<Poolable>()->ReturnToPool();
-    }
-}
+bool FloatingText::HasFaded() const { return Age() >= PopSeconds + DriftSeconds; }
 
-void FloatingText::Animate() {
-    const float drifted = Max(age - PopSeconds, 0);
+void FloatingText::Draw(DrawList& list, TextLayout& lines) const {
+    const float drifted = Max(Age() - PopSeconds, 0);
     const float swell = PingPong(Min(drifted / SwellSeconds, 2), 1);
-    object.SetLocalScale(LerpUnclamped(1.2f, 1, Eased(Ease::OutBack, age / PopSeconds)) +
-                         0.3f * Eased(Ease::OutBack, swell));
-    group->SetOffset(start + Vec2{sway, 50} * Eased(Ease::OutCubic, drifted / DriftSeconds));
-    group->SetOpacity(1 - Eased(Ease::InQuad, drifted / DriftSeconds));
+    const float scale =
+        LerpUnclamped(1.2f, 1, Eased(Ease::OutBack, Age() / PopSeconds)) + 0.3f * Eased(Ease::OutBack, swell);
+    const Vec2 place = start + Vec2{sway, 50} * Eased(Ease::OutCubic, drifted / DriftSeconds);
+    list.transform = list.transform * Affine::Place(place, 0, {scale, scale});
+    list.tint.a = 1 - Eased(Ease::InQuad, drifted / DriftSeconds);
+
+    const Theme& theme = Theme::Get();
+    lines.Set(text, {.size = theme.Of(style).size, .wrap = false}, {});
+    if (icon) {
+        list.AddSprite(Rect::Around({-(lines.Size().x + IconGap) / 2, 0}, {IconSize, IconSize}), *icon);
+    }
+    list.AddText({icon ? (IconSize + IconGap) / 2 : 0, 0}, lines,
+                 {.color = color, .outlineColor = theme.outline, .outline = 0.14f});
 }
 
 void FloatingTextSpawner::ShowFloatingText(Vec3 worldPosition, float amount, StatusEffectType type, bool isCritical) {
@@ -73,31 +85,37 @@ void FloatingTextSpawner::ShowFloatingTextWithText(Vec3 worldPosition, std::stri
     Spawn(StatusPool, worldPosition).Setup(inputText, inputColor, StatusEffectType::None);
 }
 
+void FloatingTextSpawner::Update() {
+    DespawnOldest(static_cast<int>(std::ranges::find_if_not(shown, &FloatingText::HasFaded) - shown.begin()));
+}
+
 FloatingText& FloatingTextSpawner::Spawn(std::string_view poolKey, Vec3 worldPosition) {
     Object& taken = *ObjectPoolManager::Instance()->GetObject(poolKey, {});
     if (taken.Parent() != &object) {
         taken.SetParent(&object, Keep::Local);
     }
-    FloatingText& floating = *taken.Get<FloatingText>();
-    floating.start = Canvas::FromWorld(worldPosition) + Lift - Position().XY();
+    FloatingText& floating = *shown.emplace_back(taken.Get<FloatingText>());
+    floating.start = Canvas::FromWorld(worldPosition) + Lift;
     return floating;
 }
 
-void FloatingTextSpawner::DespawnAllFloatingTexts() {
-    for (Poolable& shown : object.GetAllInChildren<Poolable>()) {
-        shown.ReturnToPool();
+void FloatingTextSpawner::DespawnOldest(int count) {
+    for (int i = 0; i < count; ++i) {
+        shown[i]->Get<Poolable>()->ReturnToPool();
     }
+    shown.erase(shown.begin(), shown.begin() + count);
 }
 
-void BuildDamageText(Object& root) { BuildText(root, TextStyle::Body); }
+void BuildDamageText(Object& root) { root.Add<FloatingText>(TextStyle::Body); }
 
-void BuildStatusText(Object& root) { BuildText(root, TextStyle::Small); }
+void BuildStatusText(Object& root) { root.Add<FloatingText>(TextStyle::Small); }
 
 void BuildFloatingTexts() {
-    NewCanvas("FloatingTexts", CanvasOrder).PassingTaps().object.Add<FloatingTextSpawner>();
+    NewObject("FloatingTexts").Add<FloatingTextSpawner>();
+    NewObject("FloatingTextCanvas").Add<FloatingTextCanvas>();
     for (const char* key : {DamagePool, StatusPool}) {
         ObjectPoolManager::Instance()->poolItems.push_back(
-            {.poolKey = key, .prefab = Assets::Get<Template>(key), .maxSize = 400});
+            {.poolKey = key, .prefab = Assets::Get<Template>(key), .maxSize = MostSpares});
     }
 }
 

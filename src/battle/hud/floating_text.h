@@ -7,30 +7,37 @@
 
 namespace orsk {
 
-class Image;
-class Label;
-class Widget;
+class DrawList;
+class Sprite;
+class TextLayout;
+enum class TextStyle;
 
-/// A number or a word that pops up, drifts away and fades. There is one for each hit, so it moves without tweens.
+/// A number or a word that pops up, drifts away and fades. There is one for each hit, so it is no widget and has no
+/// update: its look follows from its age, when it is drawn.
 class FloatingText final : public Component, public IPoolable {
 public:
-    Ref<Widget> group;
-    Ref<Label> text;
-    Ref<Image> iconImage;
-    /// Its offset as it appears.
+    explicit FloatingText(TextStyle textStyle) : style(textStyle) {}
+
+    std::string text;
+    Color color;
+    Ref<const Sprite> icon;
+    /// Where it appears, in canvas units.
     Vec2 start;
 
-    void Setup(std::string_view content, Color color, StatusEffectType type);
+    void Setup(std::string_view content, Color textColor, StatusEffectType type);
+    bool HasFaded() const;
+    /// `lines` is only room to work in.
+    void Draw(DrawList& list, TextLayout& lines) const;
 
-    void OnGetFromPool() override { age = 0; }
+    void OnGetFromPool() override { shownAt = Time::PreciseNow(); }
     void OnReturnToPool() override {}
 
 private:
-    void Update() override;
-    void Animate();
+    float Age() const { return static_cast<float>(Time::PreciseNow() - shownAt); }
 
+    TextStyle style;
     float sway = 0;
-    float age = 0;
+    double shownAt = 0;
 };
 
 /// Shows damage numbers and status words over points of the world.
@@ -38,13 +45,20 @@ class FloatingTextSpawner final : public Singleton<FloatingTextSpawner> {
 public:
     void ShowFloatingText(Vec3 worldPosition, float amount, StatusEffectType type, bool isCritical);
     void ShowFloatingTextWithText(Vec3 worldPosition, std::string_view inputText, Color inputColor);
-    void DespawnAllFloatingTexts();
+    void DespawnAllFloatingTexts() { DespawnOldest(Count(shown)); }
+
+    /// The oldest first.
+    const std::vector<Ref<FloatingText>>& Shown() const { return shown; }
 
 private:
+    void Update() override;
     FloatingText& Spawn(std::string_view poolKey, Vec3 worldPosition);
+    void DespawnOldest(int count);
+
+    std::vector<Ref<FloatingText>> shown;
 };
 
-/// Adds the spawner on a canvas of its own, and its two pools to the scene's.
+/// Adds the spawner, the canvas that draws its texts, and its two pools to the scene's.
 void BuildFloatingTexts();
 
 // The templates of the two pools.

@@ -77,11 +77,9 @@ int ObjectPool::CountInactive() const { return static_cast<int>(std::ranges::cou
 void Poolable::Enabled() { lifetime = 0; }
 
 void Poolable::Update() {
-    if (maxLifetime > 0) {
-        lifetime += Time::Delta();
-        if (lifetime >= maxLifetime) {
-            ReturnToPool();
-        }
+    lifetime += Time::Delta();
+    if (lifetime >= maxLifetime) {
+        ReturnToPool();
     }
 }
 

@@ -43,7 +43,7 @@ class Poolable final : public Component {
 public:
     Ref<ObjectPool> Pool;
     std::string PoolKey;
-    /// When above 0, the object returns by itself after this many game seconds.
+    /// When above 0, the object returns by itself after this many game seconds. Set it before the first frame.
     float maxLifetime = 0;
 
     /// Does nothing on a hidden object, and destroys one that has no pool.
@@ -53,6 +53,7 @@ private:
     friend class ObjectPool;
 
     void Enabled() override;
+    void Started() override { SetEnabled(maxLifetime > 0); }
     void Update() override;
 
     float lifetime = 0;

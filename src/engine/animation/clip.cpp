@@ -64,8 +64,8 @@ void Clip::Fields(Archive& a) {
 }
 
 const Clip* ClipSet::Find(std::string_view clipName) const {
-    for (const ClipSet* set : Lineage()) {
-        if (const Clip* clip = set->clips.Find(clipName)) {
+    for (const ClipSet& set : Lineage()) {
+        if (const Clip* clip = set.clips.Find(clipName)) {
             return clip;
         }
     }
@@ -84,8 +84,8 @@ void ClipSet::Loaded() {
         clip.name = clipName;
     }
     idle = Find("idle");
-    for (const ClipSet* set : Lineage()) {
-        for (const auto& [clipName, parameters] : set->parametersByClip) {
+    for (const ClipSet& set : Lineage()) {
+        for (const auto& [clipName, parameters] : set.parametersByClip) {
             if (const Clip* clip = Find(clipName)) {
                 State& state = states.emplace_back(clip);
                 std::ranges::transform(parameters, std::back_inserter(state.parameters), HashName);
@@ -95,7 +95,8 @@ void ClipSet::Loaded() {
 }
 
 void ClipSet::Check(Problems& problems) const {
-    problems.Require(!Lineage().back()->base, "its bases form a circle");
+    const Snapshot<const ClipSet> lineage = Lineage();
+    problems.Require(!lineage[lineage.Count() - 1].base, "its bases form a circle");
     for (const auto& [clipName, clip] : clips) {
         problems.Require(clip.length >= 0.05f, "the clip '{0}' is shorter than 0.05 s", clipName);
         for (const Clip::Cue& event : clip.events) {
@@ -105,10 +106,13 @@ void ClipSet::Check(Problems& problems) const {
     }
 }
 
-std::vector<const ClipSet*> ClipSet::Lineage() const {
-    std::vector<const ClipSet*> lineage;
-    for (const ClipSet* set = this; set && std::ranges::count(lineage, set) == 0; set = set->base) {
-        lineage.push_back(set);
+Snapshot<const ClipSet> ClipSet::Lineage() const {
+    Snapshot<const ClipSet> lineage;
+    const auto isListed = [&](const ClipSet* set) {
+        return std::ranges::any_of(lineage, [set](const ClipSet& listed) { return &listed == set; });
+    };
+    for (const ClipSet* set = this; set && !isListed(set); set = set->base) {
+        lineage.Add(*set);
     }
     return lineage;
 }

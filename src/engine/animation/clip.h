@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/snapshot.h"
 #include "engine/data/asset.h"
 #include "engine/math/vector.h"
 
@@ -91,7 +92,7 @@ public:
 
 private:
     /// This set and its bases, nearest first. A circle is cut where it closes.
-    std::vector<const ClipSet*> Lineage() const;
+    Snapshot<const ClipSet> Lineage() const;
 
     Ref<const ClipSet> base;
     OrderedMap<std::string, Clip> clips;

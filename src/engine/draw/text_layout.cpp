@@ -138,7 +138,8 @@ void TextLayout::Set(std::string_view text, const TextFormat& format, Vec2 box) 
 Vec2 TextLayout::Measure(std::string_view text, const TextFormat& format, float width) {
     TextFormat fullSize = format;
     fullSize.minSize = 0;
-    TextLayout layout;
+    // Static only so that its storage is kept.
+    static TextLayout layout;
     layout.Set(text, fullSize, {width, 0});
     return layout.Size();
 }

@@ -4,6 +4,7 @@ namespace orsk {
 namespace {
 
 constexpr double CracklesPerSecond = 18;
+constexpr float UsualFrameRate = 60;
 
 Routine FadeAway(Ref<Polyline> line, float seconds) {
     const float width = line->style.width;
@@ -30,7 +31,11 @@ void Polyline::Draw(WorldList& list) const {
 }
 
 MotionTrail::MotionTrail(Color color, float width, float seconds)
-    : lifetime(seconds), style{.width = width, .taper = 0.15f, .glow = 0.1f}, colors{color, color.WithAlpha(0)} {}
+    : lifetime(seconds), style{.width = width, .taper = 0.15f, .glow = 0.1f}, colors{color, color.WithAlpha(0)} {
+    const int frames = CeilToInt(seconds * UsualFrameRate) + 2;
+    points.reserve(frames);
+    times.reserve(frames);
+}
 
 void MotionTrail::LateUpdate() {
     const double now = Time::PreciseNow();

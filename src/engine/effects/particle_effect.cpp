@@ -14,6 +14,7 @@ constexpr float SteadyFade = 0.25f;
 constexpr double Never = std::numeric_limits<double>::infinity();
 /// No effect reaches further from its object, at scale 1.
 constexpr float Reach = 25;
+constexpr int FewestWaypoints = 16;
 
 /// The lower qualities leave out a share of every crowd of particles.
 bool IsThinnedOut(const Emitter& emitter, int index, int quality) {
@@ -98,7 +99,11 @@ void ParticleEffect::LateUpdate() {
     }
     const double forgotten = Now() - effect->Afterlife();
     if (effect->HasTrailingParticles() && (path.empty() || path.back().time < Now())) {
-        std::erase_if(path, [&](const Waypoint& waypoint) { return waypoint.time < forgotten; });
+        // Old waypoints do no harm, so they go only when room is needed.
+        if (path.size() == path.capacity()) {
+            path.erase(path.begin(), std::ranges::lower_bound(path, forgotten, {}, &Waypoint::time));
+            path.reserve(Max(2 * Count(path), FewestWaypoints));
+        }
         path.push_back({Now(), object.WorldPose()});
     }
     std::erase_if(runs, [&](const Burst& run) { return run.stop < forgotten; });

@@ -82,7 +82,9 @@ void ModelView::Aim(Vec3 target, float maxDegrees, std::string_view partName) {
 }
 
 Vec3 ModelView::AnimatedPosition(std::string_view partName) const {
-    std::vector<Pose> poses(model->Parts().size());
+    // Static only so that its storage is kept.
+    static std::vector<Pose> poses;
+    poses.resize(model->Parts().size());
     PoseParts(poses);
     const int index = Max(model->FindPart(HashName(partName)), 0);
     return object.WorldPose().Apply(poses[index].Apply(model->Parts()[index].pivot));

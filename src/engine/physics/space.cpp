@@ -60,12 +60,17 @@ Snapshot<Collider> Space::Overlap(const Shape& shape, LayerMask layers, int limi
             grid.ForOverlapping(shape, [this](Collider& collider) { found.emplace_back(collider.life, &collider); });
         }
     }
-    std::ranges::sort(found, {}, [](const auto& entry) { return entry.first; });
 
+    // A tower in a crowd wants few of many, so only as many are put in order as are still wanted.
     Snapshot<Collider> result;
-    for (const auto& [life, collider] : found) {
-        if (result.Count() < limit && !collider->IsDoomed()) {
-            result.Add(*collider);
+    for (auto next = found.begin(); next != found.end() && result.Count() < limit;) {
+        const auto last = next + std::min<std::ptrdiff_t>(limit - result.Count(), found.end() - next);
+        std::ranges::nth_element(next, last, found.end(), {}, &Found::first);
+        std::ranges::sort(next, last, {}, &Found::first);
+        for (; next != last; ++next) {
+            if (!next->second->IsDoomed()) {
+                result.Add(*next->second);
+            }
         }
     }
     return result;

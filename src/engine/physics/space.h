@@ -35,6 +35,9 @@ private:
         float distance;
     };
 
+    /// A collider, after its life.
+    using Found = std::pair<std::uint64_t, Collider*>;
+
     /// Files the colliders that have changed.
     void Refresh();
     ColliderGrid& GridFor(Layer layer, LayerMask hears);
@@ -54,7 +57,7 @@ private:
     std::vector<Contact> contacts;
     std::vector<Contact> earlierContacts;
     std::vector<Contact> changes;
-    std::vector<std::pair<std::uint64_t, Collider*>> found;
+    std::vector<Found> found;
     std::vector<RayHit> hits;
 };
 

@@ -26,8 +26,11 @@ void World::Roster::Call(void (Component::*hook)(), bool Component::* wanted) {
             }
         }
         if (Component* component = members[i]) {
-            component->*slot = kept;
-            members[kept++] = component;
+            if (kept != i) {
+                component->*slot = kept;
+                members[kept] = component;
+            }
+            ++kept;
         }
     }
     members.resize(kept);

@@ -43,7 +43,6 @@ Snapshot<Widget> WidgetWalk::Layers() {
     Snapshot<Widget> active;
     for (Widget* widget : layers.widgets) {
         if (widget->sortOrder && widget->IsActive() && !widget->IsDoomed()) {
-            widget->LayoutNow();
             active.Add(*widget);
         }
     }
@@ -70,6 +69,7 @@ bool WidgetWalk::TakesTaps(const Widget& widget) {
 
 void WidgetWalk::Draw(DrawList& list) {
     for (const Widget& layer : Layers()) {
+        layer.LayoutNow();
         Draw(layer, list, layer.ToPixels(), InheritedTint(layer));
     }
     list.transform = {};
@@ -100,6 +100,7 @@ Snapshot<Widget> WidgetWalk::HitsAt(Vec2 pixels, float leastSide) {
     Snapshot<Widget> backToFront;
     for (Widget& layer : Layers()) {
         if (TakesTaps(layer)) {
+            layer.LayoutNow();
             FindHits(layer, layer.ToPixels(), pixels, leastSide, backToFront);
         }
     }
@@ -136,6 +137,7 @@ std::vector<VisibleWidget> WidgetWalk::Visible() {
     std::vector<VisibleWidget> found;
     for (Widget& layer : Layers()) {
         if (InheritedTint(layer).a >= Invisible) {
+            layer.LayoutNow();
             FindVisible(layer, layer.ToPixels(), {{}, App().screenSize}, found);
         }
     }

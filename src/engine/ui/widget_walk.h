@@ -18,7 +18,7 @@ public:
     static std::vector<VisibleWidget> Visible();
 
 private:
-    /// The active layers, settled and in order.
+    /// The active layers, in order.
     static Snapshot<Widget> Layers();
     template <class Visit> static void ForEachChild(const Widget& parent, const Visit& visit);
     static bool IsShown(const Widget& widget) { return widget.IsEnabled() || !widget.hidesWhenDisabled; }

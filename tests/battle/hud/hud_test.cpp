@@ -94,12 +94,12 @@ TEST_F(Hud, CriticalHitsAreMarkedAndReusedTextsStartClean) {
         spawner.ShowFloatingText({}, 12.6f, type, critical);
         return *Find<FloatingText>();
     };
-    EXPECT_EQ(show(StatusEffectType::None, false).text->Text(), "13");
-    EXPECT_NE(show(StatusEffectType::None, true).text->GetColor(), Color::White);
+    EXPECT_EQ(show(StatusEffectType::None, false).text, "13");
+    EXPECT_NE(show(StatusEffectType::None, true).color, Color::White);
     const FloatingText& burn = show(StatusEffectType::Burn, true);
-    EXPECT_EQ(burn.text->Text(), "13!");
-    EXPECT_EQ(burn.text->GetColor(), Color::White);
-    EXPECT_TRUE(burn.iconImage->IsActive());
+    EXPECT_EQ(burn.text, "13!");
+    EXPECT_EQ(burn.color, Color::White);
+    EXPECT_TRUE(burn.icon);
 
     Advance(1.3f);
     EXPECT_FALSE(Find<FloatingText>());
