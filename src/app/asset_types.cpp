@@ -13,6 +13,7 @@
 #include "battle/waves/wave_data.h"
 #include "core/core_assets.h"
 #include "core/save/save_settings.h"
+#include "devtools/dev_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
@@ -79,6 +80,7 @@ AssetTypes GameAssetTypes() {
     RegisterOfferAssets(types);
     RegisterAdvertAssets(types);
     RegisterQuestChainAssets(types);
+    dev::RegisterDeveloperAssets(types);
     return types;
 }
 

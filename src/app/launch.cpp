@@ -3,6 +3,7 @@
 #include "app/asset_types.h"
 #include "app/content_folder.h"
 #include "app/scene_list.h"
+#include "devtools/overlay/debug_panel.h"
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -36,6 +37,9 @@ std::vector<std::string> LaunchGame(const LaunchOptions& options) {
     PerRun<std::optional<DataFolderLock>>().emplace(std::move(*lock));
     Services().settings.servicesFile = options.servicesFile;
 
+    if (options.developer) {
+        dev::DebugPanelManager::Ensure();
+    }
     if (scene != LaunchOptions::NoScene) {
         Scenes::Load(scene);
     }

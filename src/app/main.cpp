@@ -36,6 +36,10 @@ int CheckContent() {
 }
 
 int Play(const CommandLine& line) {
+    if (line.launch.developer) {
+        // Most developer tools answer in the log.
+        Log::consoleThreshold = LogLevel::Info;
+    }
     std::random_device entropy;
     Engine engine(std::uint64_t{entropy()} << 32 | entropy());
     if (const std::vector<std::string> problems = LaunchGame(line.launch); !problems.empty()) {

@@ -76,6 +76,8 @@ public:
     static const InGameTowerUpgradeRewardSO* FindUpgradeCardForTower(std::string_view id);
 
     void UpdateStatsFromStatContainer();
+    /// For tuning by hand: stands in for the owned copy's values until those are read again.
+    void SetOwnStats(const TowerStats& stats) { ownStats = stats; }
     /// Works `Stats` out from the tower's own values and the edits, buffs and stuns now in force.
     void RecomputeStats();
     /// The same, and shows the range for a moment.

@@ -3,6 +3,7 @@
 #include "core/resources/resource_type.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
+#include "progress/modes/gameplay_database.h"
 #include "services/services.h"
 #include "services/storage/preferences.h"
 
@@ -67,7 +68,13 @@ void EnergyManager::SpendEnergy(int amount) {
     OnEnergyChanged(currentEnergyAmount);
 }
 
-void GoldManager::Created() { CurrentGold = InnitGold; }
+void GoldManager::Created() {
+    if (const GameplayDatabase* startValues = GameplayDatabase::Instance()) {
+        InnitGold = startValues->InnitGold();
+        Log::Info("GameplayDatabase'ten alındı: {0}", InnitGold);
+    }
+    CurrentGold = InnitGold;
+}
 
 Routine GoldManager::Announce() {
     co_await EndOfFrame();

@@ -1,0 +1,194 @@
+#include "battle/enemies/enemy_motor.h"
+#include "battle/towers/tower.h"
+#include "core/save/meta_save_manager.h"
+#include "core/save/player_save_data.h"
+#include "devtools/arena/enemy_tools.h"
+#include "devtools/arena/prototype_hero.h"
+#include "devtools/arena/timer.h"
+#include "devtools/early_prototypes/first_pools.h"
+#include "devtools/early_prototypes/level_selection.h"
+#include "devtools/interface_sandbox/animated_counters.h"
+#include "devtools/shop_levels/currency_debugger.h"
+#include "devtools/tower_test/tower_debug.h"
+#include "engine/animation/animator.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "progress/modes/gameplay_database.h"
+#include "support/game_test.h"
+
+namespace orsk::dev {
+namespace {
+
+class PrototypesTest : public GameTest {
+protected:
+    PrototypesTest() { options.developer = true; }
+};
+
+TEST_F(PrototypesTest, TheTowerSceneStartsAWholeRecordAndItsStatsHold) {
+    Launch("TowerTest");
+    EXPECT_FALSE(PlayerSave().towerInstances.IsEmpty());
+    EXPECT_FALSE(PlayerSave().equippedHeroID.empty());
+
+    auto& controller = *Find<TowerDebugController>();
+    player.Tap("SpawnTower");
+    EXPECT_TRUE(controller.currentTower->CurrentTowerInstance());
+    EXPECT_NEAR(FlatDistance(controller.dummyTarget->Position(), controller.spawnPoint->Position()), 8, 0.01f);
+
+    // Out of its own reach, only the timer makes it attack.
+    controller.range = 4;
+    controller.damage = 77;
+    player.Tap("ApplyStats");
+    int attacks = 0;
+    controller.currentTower->OnAttackReady.Add(*this, [&] { ++attacks; });
+    controller.autoAttack = true;
+    Advance(3.5f);
+    EXPECT_EQ(attacks, 3);
+    EXPECT_EQ(controller.currentTower->Stats.Damage, 77);
+}
+
+TEST_F(PrototypesTest, AShopLevelIsPaidInFullOnceAndStaysUnlocked) {
+    Launch("ShopLevels");
+    const float health = GameplayDatabase::Ensure().InnitCastleHP();
+    auto& price = Assets::Get<ShopLevelDatabaseSO>("ShopLevels").levels[0].requirements;
+    price.push_back(price.front());
+    const auto gold = [&] { return ResourceManager::Instance()->GetResourceAmount(price[0].ResourceType); };
+
+    player.Press(Key::G);
+    player.Tap("ShopLevel_0/Unlock");
+    player.Tap("PayNextLevel");
+    EXPECT_EQ(gold(), 600);
+    EXPECT_EQ(Find<CurrencyDebugger>()->currentShopLevel, 0);
+
+    player.Press(Key::G);
+    player.Tap("ShopLevel_0/Unlock");
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(GameplayDatabase::Ensure().InnitCastleHP(), health + 200);
+
+    Relaunch("ShopLevels");
+    Step();
+    EXPECT_FALSE(player.CanTap("ShopLevel_0/Unlock"));
+    EXPECT_TRUE(player.CanTap("ShopLevel_1/Unlock"));
+}
+
+TEST_F(PrototypesTest, ATimerWithoutATextStillWaitsAndStopsOnce) {
+    auto& timer = NewObject("Timer").Add<Timer>();
+    std::string heard;
+    timer.OnTimerTick.Add(*this, [&](int elapsed) { heard += ToText(elapsed); });
+    timer.OnTimerStopped.Add(*this, [&] { heard += "."; });
+    timer.SetMaxTime(3);
+    timer.StartTimer();
+    Advance(1.5f);
+    timer.StartTimer();
+    Advance(5);
+    EXPECT_EQ(heard, "1.123.");
+}
+
+TEST_F(PrototypesTest, TheArenaSpawnsCountsAndHurtsItsEnemies) {
+    Launch("Arena");
+    Advance(1);
+    for (const char* count : {"10", "20", "25", "25"}) {
+        player.Press(Key::L);
+        EXPECT_EQ(player.Read("EnemyCount"), Format("ENEMY COUNT : {0}", count));
+    }
+
+    auto& spawner = *Find<EnemySpawnerDebugger>();
+    for (int i = 0; i < 3; ++i) {
+        player.Press(Key::N);
+    }
+    EXPECT_EQ(spawner.enemyParentTransform->ChildCount(), 3);
+    spawner.damageAmount = 1e6f;
+    player.Press(Key::H);
+    EXPECT_TRUE(spawner.enemyParentTransform->GetAllInChildren<EnemyMotor>().IsEmpty());
+}
+
+TEST_F(PrototypesTest, ThePrototypeHeroHitsByItsClipAndTheRedAreaKills) {
+    Launch("Arena");
+    Advance(1);
+    const CPIHero& hero = *Find<CPIHero>();
+    player.Press(Key::F);
+    Step(2);
+    EXPECT_TRUE(hero.animator->IsPlaying("ability"));
+
+    player.Tap("Bench/Attack");
+    Find<EnemySpawnerDebugger>()->tierLvl = 50;
+    player.Press(Key::N);
+    const Ref enemy = Find<EnemyMotor>();
+    EXPECT_TRUE(StepUntil([&] { return enemy->currentHealth < enemy->MaxHealth; }));
+    EXPECT_LT(FlatDistance(enemy->Position(), hero.Position()), 7);
+    EXPECT_TRUE(StepUntil([&] { return !enemy || !enemy->IsInPlay(); }, 60));
+}
+
+TEST_F(PrototypesTest, TheSandboxCountsInBatchesAndTakesOnePick) {
+    Launch("InterfaceSandbox");
+    auto& coins = *Find<UICoinManager>();
+    for (const int amount : {10, 10, -5, 10}) {
+        coins.AddCoinsAnimated(amount);
+    }
+    Advance(0.8f);
+    EXPECT_EQ(coins.value, 10);
+    Advance(1.2f);
+    EXPECT_EQ(coins.value, 30);
+    EXPECT_FALSE(FindNamed("FlyingIcon"));
+
+    player.Tap("ShowCards");
+    Advance(2.5f);
+    Object& first = *FindNamed("Card_sword");
+    Object& second = *FindNamed("Card_shield");
+    player.TapAt(first.Get<Widget>()->PixelRect().Center());
+    player.TapAt(second.Get<Widget>()->PixelRect().Center());
+    Advance(0.8f);
+    EXPECT_FLOAT_EQ(first.LocalScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(second.LocalScale().x, 1);
+    Advance(1);
+    EXPECT_FALSE(player.Sees("HandBackdrop"));
+
+    player.Tap("PausePlay");
+    player.Tap("Speed");
+    EXPECT_EQ(Time::Scale(), 0);
+    player.Tap("PausePlay");
+    EXPECT_EQ(Time::Scale(), 2);
+
+    for (int hit = 0; hit < 21; ++hit) {
+        Find<UIHealthManager>()->OnDamageButtonClicked();
+    }
+    Advance(1);
+    EXPECT_EQ(Find<UIHealthManager>()->health, 0);
+    EXPECT_TRUE(player.Sees("Skull"));
+}
+
+TEST_F(PrototypesTest, EarlyGemsAreStoredAndALevelNeedsTheStarBeforeIt) {
+    Launch("EarlyLevelSelect");
+    MoneySystem::AddMoney(150);
+    EXPECT_TRUE(MoneySystem::BuyItem(100));
+    EXPECT_FALSE(MoneySystem::BuyItem(51));
+    Advance(3);
+    Relaunch("EarlyLevelSelect");
+    EXPECT_EQ(player.Read("Gems"), "Gems: 50");
+
+    EXPECT_TRUE(player.CanTap("Levels/2"));
+    EXPECT_FALSE(player.CanTap("Levels/3"));
+    auto& first = *Find<LevelSelectManager>();
+    first.object.name = "One";
+    first.UpdateLevelStatus();
+    first.UpdateLevelImage();
+    EXPECT_FALSE(first.Get<Button>()->IsInteractable());
+}
+
+TEST_F(PrototypesTest, TheEarlyUltimateIsNotCastAtTheEdgeAndThePoolGrows) {
+    Launch(EarlyBattleSceneName);
+    player.Drag("Ultimate", "10,300");
+    EXPECT_EQ(player.Read("UltimateCooldown"), "");
+    player.Drag("Ultimate", "400,300");
+    Advance(44.5f);
+    EXPECT_EQ(player.Read("UltimateCooldown"), "01:15");
+
+    for (int shot = 0; shot < 21; ++shot) {
+        Find<TriProjectileTower>()->rotateProjectile();
+    }
+    Advance(2);
+    Find<TriProjectileTower>()->rotateProjectile();
+    EXPECT_EQ(ObjectPool::Instance()->object.ChildCount(), 21);
+}
+
+} // namespace
+} // namespace orsk::dev
