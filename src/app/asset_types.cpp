@@ -33,6 +33,7 @@
 #include "menu/stars/star_reward_track.h"
 #include "menu/summons/summon_pool.h"
 #include "progress/campaign/level_database.h"
+#include "progress/energy/energy_manager.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/quests/quest_definition.h"
 #include "progress/tutorial/tutorial_step.h"
@@ -51,6 +52,7 @@ AssetTypes GameAssetTypes() {
     RegisterCoreAssets(types);
     RegisterSaveAssets(types);
     RegisterCampaignAssets(types);
+    RegisterEnergyAssets(types);
     RegisterHeroProgressionAssets(types);
     RegisterMainMenuAssets(types);
     RegisterQuestAssets(types);

@@ -54,7 +54,7 @@ void RestUntilAffordable(const Player& player, const LevelData& level) {
     const MetaEnergyManager& energy = *MetaEnergyManager::Instance();
     const int lacking = level.normalRequiredEnergy - ResourceManager::Instance()->GetResourceAmount(energy.energyType);
     if (lacking > 0) {
-        StayAway(player, TimeSpan::FromSeconds(60.0 * lacking * energy.regenIntervalMinutes));
+        StayAway(player, TimeSpan::FromSeconds(60.0 * lacking * energy.settings->regenIntervalMinutes));
     }
 }
 

@@ -136,15 +136,15 @@ namespace {
 
 void AddTabBar(Object& details, HeroUpgradePanelView& view) {
     Group& bar = AddRow(details, "Tabs").FillWidth().Gap(Theme::Get().smallGap);
-    AddSignButton(bar, "Back", Sign::Left, Tone::Premium).Sized(96, 80).Does(view, &HeroUpgradePanelView::BackToInfo);
+    AddSignButton(bar, "Back", Sign::Left, Tone::Premium).Sized(96).Does(view, &HeroUpgradePanelView::BackToInfo);
     const auto addTab = [&](const std::string& name) -> ToneButton& {
-        ToneButton& tab = AddButton(bar, name + "Tab", name).Compact().Flex().Height(80);
+        ToneButton& tab = AddButton(bar, name + "Tab", name).Compact().Flex().Height(96);
         return tab.Does(view, [&view, name] { view.SwitchTab(name); });
     };
     view.overallTabButton = addTab("Overall");
     view.awakenTabButton = addTab("Awaken");
     view.traitsButton =
-        AddButton(bar, "Traits", "Traits", Tone::Magic).WithIcon("trait_rune").Compact().Flex().Height(80);
+        AddButton(bar, "Traits", "Traits", Tone::Magic).WithIcon("trait_rune").Compact().Flex().Height(96);
     view.traitsButton->Does(view, &HeroUpgradePanelView::OpenTraits);
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 std::string FormatResourceAmount(const ResourceTypeSO& resource, int amount) {
     const MetaEnergyManager* energy = MetaEnergyManager::Instance();
-    return energy && energy->energyType == &resource ? Format("{0}/{1}", amount, energy->maxEnergy) : ToText(amount);
+    return energy && energy->energyType == &resource ? Format("{0}/{1}", amount, energy->settings->maxEnergy)
+                                                     : ToText(amount);
 }
 
 void Pulse(Image& icon) {

@@ -84,8 +84,10 @@ void StatDisplaySlot::Setup(const Sprite* background, const Sprite* icon, std::s
         return;
     }
     nextValueText.SetText(written(*nextValue));
-    const float increase = *nextValue - currentValue;
     const bool inPerCent = valueSuffix == "%" || valueSuffix == "'%'";
+    // Whole numbers must add up as they are written: 15.5 and 17 read "16" and "17", so the step is "+1".
+    const bool whole = valueFormat == "0" && !inPerCent;
+    const float increase = whole ? std::round(*nextValue) - std::round(currentValue) : *nextValue - currentValue;
     increaseText.SetText("{0}{1}", increase >= 0 ? "+" : "",
                          inPerCent ? ToText(increase, "0.##") + "%" : ToText(increase, Replace(valueFormat, "%", "")));
 }

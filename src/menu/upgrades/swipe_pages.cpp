@@ -36,7 +36,7 @@ BaseSwipePanelController::BaseSwipePanelController()
 
 Group& BaseSwipePanelController::AddPanelPage(const std::string& title) {
     const Theme& theme = Theme::Get();
-    panelIndicators.AddTab(title, title).AtLeast(0, 64);
+    panelIndicators.AddTab(title, title).AtLeast(0, 96);
     Group& page = AddColumn(swipeScrollRect.content, title + "Page").Gap(theme.smallGap).Padding(theme.gap);
     return page.Width(0).FillHeight().Align(Anchor::Top);
 }

@@ -3,6 +3,8 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
+#include "engine/data/archive.h"
+#include "engine/data/content.h"
 #include "engine/text/log.h"
 #include "engine/time/clock.h"
 #include "progress/analytics/analytics_manager.h"
@@ -26,7 +28,17 @@ Result<> ScheduleReminder(double seconds) {
 
 } // namespace
 
-MetaEnergyManager::MetaEnergyManager() : energyType(Assets::Get<ResourceTypeSO>(ResourceIds::Energy)) {}
+void EnergySettings::Fields(Archive& a) {
+    a("maxEnergy", maxEnergy)("regenAmount", regenAmount)("regenIntervalMinutes", regenIntervalMinutes);
+}
+
+void EnergySettings::Check(Problems& problems) const {
+    problems.Require(maxEnergy > 0 && regenAmount > 0 && regenIntervalMinutes > 0, "its numbers must be above 0");
+}
+
+MetaEnergyManager::MetaEnergyManager()
+    : energyType(Assets::Get<ResourceTypeSO>(ResourceIds::Energy)),
+      settings(Assets::Get<EnergySettings>("EnergyRefill")) {}
 
 int MetaEnergyManager::Held() const { return ResourceManager::Instance()->GetResourceAmount(energyType); }
 
@@ -45,7 +57,7 @@ void MetaEnergyManager::Update() {
         return;
     }
     DateTime& clock = PlayerSave().energyLastRegenUtc;
-    if ((Clock::UtcNow() - clock).TotalMinutes() >= regenIntervalMinutes) {
+    if ((Clock::UtcNow() - clock).TotalMinutes() >= settings->regenIntervalMinutes) {
         RegenerateEnergy();
         clock = Clock::UtcNow();
         SaveProgress();
@@ -59,14 +71,14 @@ void MetaEnergyManager::RegenerateEnergy() {
         clock = now;
         return;
     }
-    if (Held() < maxEnergy) {
+    if (Held() < settings->maxEnergy) {
         const int minutes = TruncateToInt((now - clock).TotalMinutes());
-        if (minutes < regenIntervalMinutes) {
+        if (minutes < settings->regenIntervalMinutes) {
             return;
         }
-        clock = now.AddMinutes(-(minutes % regenIntervalMinutes));
-        const int gained = SaturatingMultiply(minutes / regenIntervalMinutes, regenAmount);
-        ResourceManager::Instance()->Set(energyType, Min(SaturatingAdd(Held(), gained), maxEnergy));
+        clock = now.AddMinutes(-(minutes % settings->regenIntervalMinutes));
+        const int gained = SaturatingMultiply(minutes / settings->regenIntervalMinutes, settings->regenAmount);
+        ResourceManager::Instance()->Set(energyType, Min(SaturatingAdd(Held(), gained), settings->maxEnergy));
     } else {
         clock = now;
     }
@@ -88,11 +100,11 @@ bool MetaEnergyManager::SpendEnergy(int amount) {
 }
 
 void MetaEnergyManager::ScheduleEnergyFullNotificationIfNeeded() const {
-    if (Held() >= maxEnergy) {
+    if (Held() >= settings->maxEnergy) {
         EnergyNotificationManager::CancelEnergyNotification();
     } else if (MayNotify()) {
         // The refill does not depend on its reminder.
-        std::ignore = ScheduleReminder(60.0 * regenIntervalMinutes * (maxEnergy - Held()));
+        std::ignore = ScheduleReminder(60.0 * settings->regenIntervalMinutes * (settings->maxEnergy - Held()));
     }
 }
 
@@ -105,5 +117,7 @@ void EnergyNotificationManager::ScheduleEnergyFullNotification(double secondsUnt
 }
 
 void EnergyNotificationManager::CancelEnergyNotification() { Services().Notifications().Cancel(NotificationId); }
+
+void RegisterEnergyAssets(AssetTypes& types) { types.Add<EnergySettings>(); }
 
 } // namespace orsk

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "engine/data/asset.h"
 #include "engine/scene/singleton.h"
 
 namespace orsk {
 
+class AssetTypes;
 class ResourceTypeSO;
+
+/// The asset "EnergyRefill".
+class EnergySettings final : public Asset {
+public:
+    /// The refill stops here; rewards may take the amount higher.
+    int maxEnergy = 30;
+    int regenAmount = 1;
+    int regenIntervalMinutes = 5;
+
+    void Fields(Archive& a) override;
+    void Check(Problems& problems) const override;
+};
 
 /// Refills the energy that campaign levels cost, also for the time that the game was closed. The amount is in the
 /// wallet and the refill's clock in the player's record, so the two are always saved together.
@@ -13,10 +27,7 @@ public:
     MetaEnergyManager();
 
     Ref<const ResourceTypeSO> energyType;
-    /// The refill stops here; rewards may take the amount higher.
-    int maxEnergy = 30;
-    int regenAmount = 1;
-    int regenIntervalMinutes = 5;
+    Ref<const EnergySettings> settings;
 
     /// Catches up on the time away.
     Routine Innit();
@@ -37,5 +48,7 @@ public:
     static void ScheduleEnergyFullNotification(double secondsUntilFull);
     static void CancelEnergyNotification();
 };
+
+void RegisterEnergyAssets(AssetTypes& types);
 
 } // namespace orsk

@@ -1,5 +1,6 @@
 #include "core/definitions/definition_database.h"
 #include "core/instances/owned_instances.h"
+#include "core/pools/object_pool.h"
 #include "engine/input/input.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/collection_slot.h"
@@ -67,6 +68,24 @@ TEST_F(CollectionScreenTest, ListsAreSortedAndLeaveNothingStaleEvenWhileClosed) 
     collection->ToggleCollectionUI();
     EXPECT_EQ(ListedTowers(), std::vector{low});
     EXPECT_EQ(collection->towers.owned->object.GetAllInChildren<CollectionSlotUI>().Count(), 1);
+}
+
+TEST_F(CollectionScreenTest, ASlotThatOneListGivesUpServesTheOtherWithNothingLeftOver) {
+    collection->ToggleCollectionUI();
+    Give("Gold", 5000);
+    Give("SlowTowerScroll", 50);
+    const std::string id = AddTower("Slow");
+    const Ref<CollectionSlotUI> slot = collection->FindCollectionSlotForInstance(id);
+    EXPECT_EQ(slot->Get<Poolable>()->PoolKey, "TowerSlot");
+    EXPECT_TRUE(slot->ShowsUpgradeArrow());
+
+    PlayerSave().towerInstances.Remove(id);
+    collection->ToggleCollectionUI();
+    Step();
+    ASSERT_TRUE(slot && slot->IsActive());
+    EXPECT_FALSE(slot->IsUnlocked() || slot->ShowsUpgradeArrow());
+    slot->Click();
+    EXPECT_FALSE(Screen().towerUpgradePanel->object.IsActive());
 }
 
 TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
@@ -193,7 +212,7 @@ TEST_F(CollectionScreenTest, AStatRowWritesItsIncrease) {
     } cases[] = {
         {10, 12, "0", "", "10", "+2"},  {0.2f, 0.25f, "0.##%", "", "20%", "+0.05"},
         {3, 2, "0", "s", "3s", "-1"},   {5, 5.5f, "0", "%", "5%", "+0.5%"},
-        {5, 5.0005f, "0", "", "5", ""},
+        {5, 5.0005f, "0", "", "5", ""}, {15.5f, 17, "0", "", "16", "+1"},
     };
     auto& row = AddWidget<StatDisplaySlot>(*canvas, "Row");
     for (const auto& each : cases) {

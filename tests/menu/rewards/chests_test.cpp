@@ -119,6 +119,10 @@ TEST_F(SlotChestTest, EntriesThatTheGameCannotShowBlockNothing) {
     EXPECT_EQ(Slot(1).state, Unlocking);
     EXPECT_FALSE(Chests().PlaceNewChest(3, "BronzeChest"));
     EXPECT_EQ((ChestRewardEntry{.minAmount = 5, .maxAmount = 2}.RollAmount()), 5);
+
+    PlayerSave().chestSlots = {{"Retired", Unlocking, 0, 50}, {"BronzeChest", Queued}};
+    PlayLevelFor({});
+    EXPECT_EQ(Slot(1).state, Unlocking);
 }
 
 } // namespace
