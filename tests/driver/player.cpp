@@ -66,6 +66,12 @@ void Player::TapAt(Vec2 point) const {
     Wait(3 * FrameSeconds);
 }
 
+void Player::DoubleTap(std::string_view target) const {
+    const Vec2 point = Locate(target);
+    TapAt(point);
+    TapAt(point);
+}
+
 bool Player::TapIfAble(std::string_view target) const {
     const std::vector<Sight> sights = See(target);
     if (sights.empty() || !sights.front().tappable) {

@@ -32,6 +32,8 @@ public:
     /// Gives the target a moment to arrive and come to rest, as a person would.
     void Tap(std::string_view target) const { TapAt(Locate(target)); }
     void TapAt(Vec2 point) const;
+    /// The second tap falls on the same spot, whatever is there by then.
+    void DoubleTap(std::string_view target) const;
     /// Taps the target if a tap would reach it right now.
     bool TapIfAble(std::string_view target) const;
     void Drag(std::string_view from, std::string_view to) const;

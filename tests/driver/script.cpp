@@ -96,6 +96,7 @@ using Command = void (*)(Session&, Words&);
 // clang-format off
 const OrderedMap<std::string, Command> commands{
     {"tap",           [](Session& s, Words& w) { s.player.Tap(w.Take()); }},
+    {"double-tap",    [](Session& s, Words& w) { s.player.DoubleTap(w.Take()); }},
     {"drag",          [](Session& s, Words& w) { const std::string from = w.Take(); s.player.Drag(from, w.Take()); }},
     {"scroll-to",     [](Session& s, Words& w) { s.player.ScrollTo(w.Take()); }},
     {"wheel",         [](Session& s, Words& w) { InputFeed::Wheel(float(w.TakeNumber())); s.player.Wait(0.05f); }},

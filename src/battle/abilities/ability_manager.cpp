@@ -16,7 +16,7 @@ AbilityManager* AbilityManager::Instance() {
 
 void AbilityManager::Started() {
     InputManager::OnRightMouseButtonPressed.Add(*this, &AbilityManager::CancelAbility);
-    InputManager::OnGroundClicked.Add(*this, &AbilityManager::ExecuteOnGround);
+    InputManager::OnGroundClicked.Add(*this, &AbilityManager::InputController_OnGroundClicked);
     Tower::OnTowerClicked.Add(*this, &AbilityManager::InputController_OnTowerClicked);
 }
 
@@ -39,7 +39,7 @@ void AbilityManager::CancelAbility() {
     ClearActiveAbility();
 }
 
-bool AbilityManager::ExecuteOnGround(Vec3 position) {
+bool AbilityManager::InputController_OnGroundClicked(Vec3 position) {
     auto* aimed = dynamic_cast<IExecutableOnGround*>(activeAbility.Get());
     if (aimed) {
         aimed->SetPosition(position);

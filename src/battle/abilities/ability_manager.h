@@ -31,7 +31,7 @@ public:
     void ClearActiveAbility() { activeAbility = nullptr; }
 
     /// Runs the armed ability at the point, and marks it executed. False unless it is one for the ground.
-    bool ExecuteOnGround(Vec3 position);
+    bool InputController_OnGroundClicked(Vec3 position);
     /// Runs the armed ability on the tower, if it is one for towers.
     void InputController_OnTowerClicked(Tower& tower);
 

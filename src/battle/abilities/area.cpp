@@ -7,8 +7,8 @@
 
 namespace orsk {
 
-void HitEnemiesWithin(Vec3 center, float radius, float damage) {
-    for (EnemyMotor& enemy : Overlap<EnemyMotor>(center, radius, Layer::Enemy)) {
+void HitEnemiesWithin(Vec3 center, float radius, float damage, LayerMask layers) {
+    for (EnemyMotor& enemy : Overlap<EnemyMotor>(center, radius, layers)) {
         if (enemy.IsInPlay()) {
             enemy.TakeDamage(damage, DamageType::Regular);
         }

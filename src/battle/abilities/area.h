@@ -2,6 +2,7 @@
 
 #include "core/definitions/ability_strategy.h"
 #include "engine/math/vector.h"
+#include "engine/scene/layer.h"
 
 // What the abilities and spells that act on a circle of the ground have in common.
 
@@ -21,7 +22,7 @@ protected:
 };
 
 /// Deals plain damage to each enemy that the sphere touches.
-void HitEnemiesWithin(Vec3 center, float radius, float damage);
+void HitEnemiesWithin(Vec3 center, float radius, float damage, LayerMask layers = Layer::Enemy);
 
 /// Makes an effect that content may leave out; null when it has.
 Object* ShowEffect(const Template* effect, Vec3 position, Object* parent = nullptr);

@@ -36,7 +36,7 @@ Routine DamageFieldOnGroundSO::Burn(Ref<Object> anchor) const {
     co_await Seconds(Delay);
     float elapsed = 0;
     while (anchor && elapsed < Duration) {
-        HitEnemiesWithin(anchor->Position(), Range, damageAmount);
+        HitEnemiesWithin(anchor->Position(), Range, damageAmount, layerMask);
         co_await Seconds(TimeInterval);
         elapsed += TimeInterval;
     }
@@ -45,7 +45,7 @@ Routine DamageFieldOnGroundSO::Burn(Ref<Object> anchor) const {
 void DamageFieldOnGroundSO::Fields(Archive& a) {
     AbilityStrategySO::Fields(a);
     a("damageAmount", damageAmount)("Range", Range)("Delay", Delay)("TimeInterval", TimeInterval);
-    a("Duration", Duration)("areaVFXPrefab", areaVFXPrefab);
+    a("Duration", Duration)("layerMask", layerMask)("areaVFXPrefab", areaVFXPrefab);
 }
 
 void DamageFieldOnGroundSO::Check(Problems& problems) const {
@@ -81,6 +81,7 @@ void ElectricSO::ExecuteAbility(Object& /*anchor*/) {
 void ElectricSO::Fields(Archive& a) {
     AbilityStrategySO::Fields(a);
     a("damage", damage)("range", range)("targetLayerMask", targetLayerMask)("areaVFXPrefab", areaVFXPrefab);
+    a("Cooldown", Cooldown);
 }
 
 void GroundSlamSO::ExecuteAbility(Object& anchor) {
@@ -91,6 +92,7 @@ void GroundSlamSO::ExecuteAbility(Object& anchor) {
 void GroundSlamSO::Fields(Archive& a) {
     AbilityStrategySO::Fields(a);
     a("damage", damage)("range", range)("areaVFX", areaVFX);
+    a("requiredEnemyCount", requiredEnemyCount)("stunDuration", stunDuration);
 }
 
 void SlowExplosionSO::ExecuteAbility(Object& anchor) {

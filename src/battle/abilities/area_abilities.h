@@ -31,6 +31,7 @@ public:
     float Delay = 0;
     float TimeInterval = 0;
     float Duration = 0;
+    LayerMask layerMask = Layer::Enemy;
     Ref<const Template> areaVFXPrefab;
 
     void ExecuteAbility(Object& anchor) override;
@@ -48,6 +49,8 @@ public:
     float range = 0;
     LayerMask targetLayerMask = Layer::Enemy;
     Ref<const Template> areaVFXPrefab;
+    /// No rule reads it: the cooldown is its caster's.
+    float Cooldown = 1;
 
     // With this level's upgrades.
     float GetDamage() const;
@@ -65,7 +68,11 @@ public:
     float damage = 0;
     float range = 0;
     Ref<const Template> areaVFX;
+    // No rule reads these.
+    int requiredEnemyCount = 0;
+    float stunDuration = 0;
 
+    float Range() const { return range; }
     void ExecuteAbility(Object& anchor) override;
     void Fields(Archive& a) override;
 };

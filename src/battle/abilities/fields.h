@@ -59,6 +59,8 @@ public:
     TrailSpawner(const Template& fieldPrefab, float interval) : spawnInterval(interval), field(fieldPrefab) {}
 
     float spawnInterval;
+    /// No rule reads it: a carrier that stands still drops fields too.
+    float minMoveDistance = 1;
 
     /// Drops the first at once. Does nothing while it is dropping.
     void Active();

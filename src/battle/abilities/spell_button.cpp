@@ -73,6 +73,7 @@ void SpellButtonControler::Equip(SpellStrategySO& spell, int level) {
 }
 
 void SpellButtonControler::UnlockSpell() const {
+    castButton->cooldownFill.SetActive(true);
     if (!castButton->IsActiveSelf()) {
         PopIn(*castButton);
     }

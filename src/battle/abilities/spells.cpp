@@ -33,6 +33,7 @@ StatMap CastleRepairSO::GetInitializationStats() const {
 void CastleRepairSO::ExecuteAbility(Object& /*anchor*/) {
     const float amount = GetEffectiveStat(StatType::Health, healthAmount);
     for (CastleHealthComponent* castle : LevelManager::Instance()->CastleHealthComponents()) {
+        ShowEffect(healthBoostEffectAreaPrefab, castle->Position());
         ShowEffect(healthBoostedTowerVFXPrefab, castle->Position());
         castle->SetHealth(amount);
     }
@@ -41,6 +42,7 @@ void CastleRepairSO::ExecuteAbility(Object& /*anchor*/) {
 void CastleRepairSO::Fields(Archive& a) {
     SpellStrategySO::Fields(a);
     a("cooldown", cooldown)("healthAmount", healthAmount)("healthBoostedTowerVFXPrefab", healthBoostedTowerVFXPrefab);
+    a("healthBoostEffectAreaPrefab", healthBoostEffectAreaPrefab);
 }
 
 StatMap DamageBoostSO::GetInitializationStats() const {
@@ -103,7 +105,7 @@ Routine SpellMeteorSO::Strike(Ref<Object> anchor) const {
 void SpellMeteorSO::Fields(Archive& a) {
     SpellStrategySO::Fields(a);
     a.Require("meteorPrefab", meteorPrefab)("explosionVFX", explosionVFX)("damage", damage)("cooldown", cooldown);
-    a("impactRadius", impactRadius)("delayBeforeImpact", delayBeforeImpact);
+    a("impactRadius", impactRadius)("delayBeforeImpact", delayBeforeImpact)("spawnHeight", spawnHeight);
 }
 
 void SpellMeteorSO::Check(Problems& problems) const {
@@ -123,8 +125,8 @@ void SpellSpeedBoostSO::ExecuteAbility(Object& /*anchor*/) {
 
 void SpellSpeedBoostSO::Fields(Archive& a) {
     SpellStrategySO::Fields(a);
-    a("speedBoostEffectAreaPrefab", speedBoostEffectAreaPrefab)("speedBoostedTowerVFXPrefab",
-                                                                speedBoostedTowerVFXPrefab);
+    a("speedBoostEffectAreaPrefab", speedBoostEffectAreaPrefab);
+    a("speedBoostedTowerVFXPrefab", speedBoostedTowerVFXPrefab);
     a("fireRateMultiplier", fireRateMultiplier)("duration", duration)("radius", radius);
 }
 

@@ -13,6 +13,8 @@ class CastleRepairSO final : public SpellStrategySO {
 public:
     float cooldown = 30;
     float healthAmount = 35;
+    // Both are shown at each castle.
+    Ref<const Template> healthBoostEffectAreaPrefab;
     Ref<const Template> healthBoostedTowerVFXPrefab;
 
     StatMap GetInitializationStats() const override;
@@ -62,6 +64,8 @@ public:
     float cooldown = 30;
     float impactRadius = 3;
     float delayBeforeImpact = 1.5f;
+    /// No rule reads it: the template has its own fall.
+    float spawnHeight = 15;
 
     StatMap GetInitializationStats() const override;
     float AimRadius() const override { return GetEffectiveStat(StatType::AreaOfEffect, impactRadius); }

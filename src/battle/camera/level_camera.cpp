@@ -68,7 +68,11 @@ void BetterCameraController::AdjustCamera(bool immediate) {
     cam->orthographicSize = immediate ? target : Lerp(cam->orthographicSize, target, zoomSmoothing * Time::Delta());
 }
 
-void BetterCameraController::ClampCameraToGround() { object.SetPosition(KeepOverGround(*cam, Position(), ground)); }
+void BetterCameraController::ClampCameraToGround() {
+    if (clampToGround) {
+        object.SetPosition(KeepOverGround(*cam, Position(), ground));
+    }
+}
 
 void BetterCameraController::SetZoomNormalized(float t01) {
     zoomScale = Lerp(ClosestZoom(), 1, t01);
@@ -109,7 +113,8 @@ void BetterCameraMovement::Update() {
         desiredPos -= (cam->ScreenToGround(pointer) - cam->ScreenToGround(*lastPointer)) * moveSpeed;
         lastPointer = pointer;
     }
-    desiredPos = KeepOverGround(*cam, desiredPos, ground);
+    const Vec2 bleed{extraBleed, extraBleed};
+    desiredPos = KeepOverGround(*cam, desiredPos, {ground.min + bleed, ground.max - bleed});
     object.SetPosition(Lerp(Position(), desiredPos, smoothing * Time::Delta()));
 }
 

@@ -22,6 +22,7 @@ public:
     float zoomSmoothing = 10;
     /// In x and z: what the view is kept inside, or centred on.
     Rect ground;
+    bool clampToGround = true;
     Ref<Camera> cam;
 
     /// Eases back to the widest view in real time, then calls `onComplete`: at once when it is there already.
@@ -61,6 +62,8 @@ public:
     float smoothing = 8;
     /// In x and z.
     Rect ground;
+    /// Taken off each side of the ground.
+    float extraBleed = 0;
     Ref<Camera> cam;
 
 private:

@@ -168,7 +168,9 @@ Routine CardManager::DealAfterCameraReset() {
 }
 
 void CardManager::RequestReroll() {
-    if (state == State::Shown && RerollManager::Instance()->TryReroll()) {
+    // A second tap must not pay to replace cards that have not been seen yet.
+    if (state == State::Shown && !rerollLock && RerollManager::Instance()->TryReroll()) {
+        rerollLock = AfterReal(DealSeconds, [] {});
         Deal(Hand::LevelUp);
     }
 }

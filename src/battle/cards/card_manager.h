@@ -35,7 +35,7 @@ public:
     Event<> OnDefaultCardSelected;
     /// A tower waits to be placed, and the game stays paused until it is.
     Event<> OnTowerCardSelected;
-    /// Unlocks the ability of every tower that listens. Upgrade cards unlock only their own kind, and not by this.
+    /// Has each tower look whether its kind's ability has been unlocked. An upgrade card tells its own kind directly.
     Event<> OnTowerAbilityCardSelected;
 
     /// The first hand: towers only. A hand that is already open stands in for it.
@@ -55,6 +55,7 @@ public:
 
     /// From the opening of a hand until its card has done its work, a tower's placement included.
     bool IsBusy() const { return state != State::Idle; }
+    bool IsShown() const { return state == State::Shown; }
     int OwedHands() const { return owedHands; }
     /// For a view that is pressed: true only for the first press on a hand.
     bool BeginChoice(WaveModifierSO& card);
@@ -82,6 +83,7 @@ private:
     int owedHands = 0;
     /// The hand's way in or out.
     RoutineHandle dealing;
+    RoutineHandle rerollLock;
 };
 
 } // namespace orsk

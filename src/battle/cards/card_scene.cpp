@@ -8,6 +8,8 @@
 #include "battle/cards/wave_card_ui.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/hud/hint.h"
+#include "battle/towers/placement/instantiate_tower.h"
+#include "battle/towers/placement/node.h"
 #include "core/definitions/definition_database.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/data/content.h"
@@ -64,6 +66,15 @@ void HoldLevelFor(CardManager& hand) {
 
 void OfferDevCommands(CardManager& hand) {
     DevCommands::Add(hand, "Cards/Deal", [&hand] { hand.ActivateCards(); });
+    DevCommands::Add(hand, "Cards/FillMap", [] {
+        InstantiateTower& builder = *InstantiateTower::Instance();
+        for (Node* node : builder.nodes) {
+            if (node->IsFree()) {
+                builder.EnableTowerPlacementFromReward("Archer");
+                builder.TryPlaceRewardTowerOnNode(*node);
+            }
+        }
+    });
     for (WaveModifierSO& card : Assets::All<WaveModifierSO>()) {
         DevCommands::Add(hand, "Cards/Play/" + card.AssetName(), [&] { card.ExecuteAbility(hand.object); });
     }

@@ -40,7 +40,7 @@ void TowerRewardSO::ExecuteAbility(Object& /*anchor*/) {
 
 void TowerRewardSO::Fields(Archive& a) {
     WaveModifierSO::Fields(a);
-    a.Require("towerType", towerType);
+    a.Require("towerType", towerType)("statusEffectType", statusEffectType);
 }
 
 void TowerRewardSO::Check(Problems& problems) const {

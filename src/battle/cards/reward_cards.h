@@ -2,6 +2,7 @@
 
 #include "core/definitions/card_definition.h"
 #include "core/resources/resource_type.h"
+#include "core/stats/status_effect_type.h"
 
 // The cards of a hand that act once and keep no count.
 
@@ -12,6 +13,8 @@ class TowerRewardSO final : public WaveModifierSO {
 public:
     /// A name in the tower roster.
     std::string towerType;
+    /// No rule reads it: the roster's variants carry their own effects.
+    StatusEffectType statusEffectType = StatusEffectType::None;
 
     /// Only while there is a node to put it on: the game waits for the placement.
     bool IsEligible() const override;

@@ -101,7 +101,9 @@ void DeactivateTowerSO::ExecuteAbility(Object& /*anchor*/) {
         Log::Warning("No nodes with towers found!");
         return;
     }
-    Random().Pick(towers)->StunModifier->ApplyStunPeriodically(2, 3);
+    constexpr float StunSeconds = 2;
+    constexpr float Period = 3;
+    Random().Pick(towers)->StunModifier->ApplyStunPeriodically(StunSeconds, Period);
 }
 
 bool CastleDamageSO::IsEligible() const {
@@ -177,7 +179,7 @@ void PermanentSpawnEnemiesSO::UpdateDescription() {
 
 void PermanentSpawnEnemiesSO::Fields(Archive& a) {
     WaveModifierSO::Fields(a);
-    a("enemyCount", enemyCount)("enemyInnitData", enemyInnitData);
+    a("enemyCount", enemyCount)("enemyInnitData", enemyInnitData)("timeBetweenSpawns", timeBetweenSpawns);
 }
 
 void HazardCard::ExecuteAbility(Object& /*anchor*/) {

@@ -97,6 +97,7 @@ class PermanentSpawnEnemiesSO final : public WaveModifierSO {
 public:
     int enemyCount = 0;
     Ref<const EnemyInnitDataSO> enemyInnitData;
+    float timeBetweenSpawns = 0;
 
     void ExecuteAbility(Object& anchor) override;
     void UpdateDescription() override;

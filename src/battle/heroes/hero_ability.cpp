@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability_manager.h"
 #include "battle/heroes/base_hero.h"
+#include "battle/heroes/hero_kinds.h"
 #include "battle/heroes/hero_ui.h"
 #include "core/animation/animator_references.h"
 #include "core/definitions/ability_strategy.h"
@@ -97,10 +98,17 @@ void HeroActiveAbilityComponent::ExecuteAbilityByAnimation() {
 HeroAnimationListener::HeroAnimationListener(Animator& animator, BaseHero& hero, HeroActiveAbilityComponent& ability)
     : baseHero(hero), activeAbility(ability) {
     animator.Listen("ActivateWeapon", *this, &HeroAnimationListener::ActivateWeapon);
+    animator.Listen("PlayAttackVFX", *this, &HeroAnimationListener::ActivateAttackFeedback);
     animator.Listen("ExecuteActiveAbility", *this, &HeroAnimationListener::ExecuteActiveAbility);
 }
 
 void HeroAnimationListener::ActivateWeapon() { baseHero.ActivateWeapon(); }
+
+void HeroAnimationListener::ActivateAttackFeedback() {
+    if (const auto* meleeHero = dynamic_cast<MeleeHero*>(&baseHero)) {
+        meleeHero->ActivateAttackFeedback(0);
+    }
+}
 
 void HeroAnimationListener::ExecuteActiveAbility() {
     activeAbility.ExecuteAbilityByAnimation();

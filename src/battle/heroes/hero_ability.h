@@ -52,6 +52,7 @@ public:
     Ref<const Template> AbilityVFX;
 
     void ActivateWeapon();
+    void ActivateAttackFeedback();
     void ExecuteActiveAbility();
 
 private:

@@ -23,6 +23,12 @@ void MeleeHero::ActivateWeapon() {
     }
 }
 
+void MeleeHero::ActivateAttackFeedback(int index) const {
+    if (const auto* feedback = Get<MeleeFeedbackController>()) {
+        feedback->ActivateFeedback(index);
+    }
+}
+
 void RangedHero::ActivateWeapon() {
     BaseHero::ActivateWeapon();
     // A perk that answered the attack may have killed it.

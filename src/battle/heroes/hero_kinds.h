@@ -14,6 +14,8 @@ public:
     LayerMask targetLayer;
 
     void ActivateWeapon() override;
+    /// Plays an effect of its `MeleeFeedbackController`, which no shipped hero has.
+    void ActivateAttackFeedback(int index) const;
 };
 
 /// A hero that shoots from two muzzles in turn. A critical shot is the hit times the multiplier.

@@ -10,9 +10,6 @@ namespace orsk {
 namespace {
 
 constexpr float CountdownSeconds = 5;
-constexpr float IdleSeconds = 0.8f;
-constexpr float BobHeight = 5;
-constexpr float PulseScale = 1.1f;
 
 } // namespace
 
@@ -92,9 +89,15 @@ void CallWaveButton::OnClick() {
 
 void CallWaveButton::StartTweens() {
     StopTweens();
-    for (const Tween& idle : {WidgetTween::Slide(*animatedTarget, Direction::Vertical, BobHeight, IdleSeconds),
-                              Tween::Scale(*animatedTarget, PulseScale, IdleSeconds)}) {
-        Swaying(idle);
+    if (enableMoveY) {
+        WidgetTween::Slide(*animatedTarget, Direction::Vertical, moveYAmplitude, moveYDuration)
+            .Eased(moveEase)
+            .Loops(Tween::Forever, Loop::BackAndForth);
+    }
+    if (enableScalePulse) {
+        Tween::Scale(*animatedTarget, 1 + std::abs(scaleDelta), scaleDuration)
+            .Eased(scaleEase)
+            .Loops(Tween::Forever, Loop::BackAndForth);
     }
 }
 

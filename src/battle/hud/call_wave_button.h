@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/singleton.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace orsk {
@@ -16,6 +17,16 @@ public:
     Ref<Image> waveCooldownImage;
     /// What bobs and pulses while the button waits.
     Ref<Widget> animatedTarget;
+
+    bool enableMoveY = true;
+    /// In canvas units.
+    float moveYAmplitude = 5;
+    float moveYDuration = 0.8f;
+    Ease moveEase = Ease::InOutSine;
+    bool enableScalePulse = true;
+    float scaleDelta = 0.1f;
+    float scaleDuration = 0.8f;
+    Ease scaleEase = Ease::InOutSine;
 
     void OnClick();
     /// Offers the button with no countdown, if there is a wave to call.

@@ -11,9 +11,6 @@ namespace orsk {
 
 namespace {
 
-constexpr const char* DamagePool = "FloatingText";
-constexpr const char* StatusPool = "StatusText";
-
 /// Over the health bars and under the rest of the interface.
 constexpr int CanvasOrder = PinnedCanvas::DefaultOrder / 2;
 constexpr Vec2 Lift{0, 100};
@@ -77,20 +74,20 @@ void FloatingText::Draw(DrawList& list, TextLayout& lines) const {
 }
 
 void FloatingTextSpawner::ShowFloatingText(Vec3 worldPosition, float amount, StatusEffectType type, bool isCritical) {
-    Spawn(DamagePool, worldPosition)
+    Spawn(poolKey, worldPosition)
         .Setup(Format(isCritical ? "{0:F0}!" : "{0:F0}", amount), DamageColor(type, isCritical), type);
 }
 
 void FloatingTextSpawner::ShowFloatingTextWithText(Vec3 worldPosition, std::string_view inputText, Color inputColor) {
-    Spawn(StatusPool, worldPosition).Setup(inputText, inputColor, StatusEffectType::None);
+    Spawn(statusEffectPoolKey, worldPosition).Setup(inputText, inputColor, StatusEffectType::None);
 }
 
 void FloatingTextSpawner::Update() {
     DespawnOldest(static_cast<int>(std::ranges::find_if_not(shown, &FloatingText::HasFaded) - shown.begin()));
 }
 
-FloatingText& FloatingTextSpawner::Spawn(std::string_view poolKey, Vec3 worldPosition) {
-    Object& taken = *ObjectPoolManager::Instance()->GetObject(poolKey, {});
+FloatingText& FloatingTextSpawner::Spawn(std::string_view key, Vec3 worldPosition) {
+    Object& taken = *ObjectPoolManager::Instance()->GetObject(key, {});
     if (taken.Parent() != &object) {
         taken.SetParent(&object, Keep::Local);
     }
@@ -111,9 +108,9 @@ void BuildDamageText(Object& root) { root.Add<FloatingText>(TextStyle::Body); }
 void BuildStatusText(Object& root) { root.Add<FloatingText>(TextStyle::Small); }
 
 void BuildFloatingTexts() {
-    NewObject("FloatingTexts").Add<FloatingTextSpawner>();
+    const auto& spawner = NewObject("FloatingTexts").Add<FloatingTextSpawner>();
     NewObject("FloatingTextCanvas").Add<FloatingTextCanvas>();
-    for (const char* key : {DamagePool, StatusPool}) {
+    for (const std::string& key : {spawner.poolKey, spawner.statusEffectPoolKey}) {
         ObjectPoolManager::Instance()->poolItems.push_back(
             {.poolKey = key, .prefab = Assets::Get<Template>(key), .maxSize = MostSpares});
     }

@@ -43,6 +43,9 @@ private:
 /// Shows damage numbers and status words over points of the world.
 class FloatingTextSpawner final : public Singleton<FloatingTextSpawner> {
 public:
+    std::string poolKey = "FloatingText";
+    std::string statusEffectPoolKey = "StatusText";
+
     void ShowFloatingText(Vec3 worldPosition, float amount, StatusEffectType type, bool isCritical);
     void ShowFloatingTextWithText(Vec3 worldPosition, std::string_view inputText, Color inputColor);
     void DespawnAllFloatingTexts() { DespawnOldest(Count(shown)); }
@@ -52,7 +55,7 @@ public:
 
 private:
     void Update() override;
-    FloatingText& Spawn(std::string_view poolKey, Vec3 worldPosition);
+    FloatingText& Spawn(std::string_view key, Vec3 worldPosition);
     void DespawnOldest(int count);
 
     std::vector<Ref<FloatingText>> shown;

@@ -12,9 +12,6 @@ namespace orsk {
 namespace {
 
 constexpr float JoltSeconds = 0.2f;
-constexpr float FillSeconds = 0.3f;
-constexpr float SlideSeconds = 0.5f;
-constexpr float HideDelay = 1;
 
 } // namespace
 
@@ -49,8 +46,9 @@ void XPCollector::ShowProgress(int current, int needed, int level) {
     progressBar->label.SetText("{0}/{1}", current, needed);
     progressBar->trail = share;
     Tween::KillAll(*this);
-    Tween::Between(*this, progressBar->Value(), share, FillSeconds,
-                   [this](float value) { progressBar->SetValue(value); });
+    Tween::Between(*this, progressBar->Value(), share, fillDuration, [this](float value) {
+        progressBar->SetValue(value);
+    }).Eased(fillEase);
 }
 
 void ItemCollector::Subscribe() { LootEvents::OnItemDrop.Add(*this, &ItemCollector::Expect); }
@@ -60,7 +58,7 @@ void ItemCollector::Expect() {
     hideTimer.Stop();
     if (!std::exchange(isVisible, true)) {
         Tween::KillAll(panelRect->object);
-        WidgetTween::Slide(*panelRect, activePosition, SlideSeconds).Eased(Ease::OutBack);
+        WidgetTween::Slide(*panelRect, activePosition, slideDuration).Eased(slideEase);
     }
 }
 
@@ -70,12 +68,12 @@ void ItemCollector::Arrived() {
 }
 
 Routine ItemCollector::HideWhenDone() {
-    co_await Seconds(HideDelay);
+    co_await Seconds(hideDelay);
     while (pendingItemCount > 0) {
-        co_await Seconds(HideDelay / 2);
+        co_await Seconds(hideDelay / 2);
     }
     isVisible = false;
-    WidgetTween::Slide(*panelRect, hiddenPosition, SlideSeconds).Eased(Ease::InBack);
+    WidgetTween::Slide(*panelRect, hiddenPosition, slideDuration).Eased(Ease::InBack);
 }
 
 ResourceCollector& AddCurrencyCollector(Object& parent) {

@@ -3,6 +3,7 @@
 #include "core/resources/resource_type.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace orsk {
 
@@ -49,6 +50,9 @@ public:
     Ref<ProgressBar> progressBar;
     Ref<Label> levelText;
 
+    float fillDuration = 0.3f;
+    Ease fillEase = Ease::OutQuad;
+
 private:
     void Subscribe() override;
     void ShowProgress(int current, int needed, int level);
@@ -62,6 +66,10 @@ public:
     Ref<Widget> panelRect;
     Vec2 activePosition;
     Vec2 hiddenPosition;
+
+    float slideDuration = 0.5f;
+    float hideDelay = 1;
+    Ease slideEase = Ease::OutBack;
 
 private:
     void Subscribe() override;

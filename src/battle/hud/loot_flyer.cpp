@@ -12,11 +12,6 @@ namespace {
 
 using Category = ResourceTypeSO::ResourceCategory;
 
-constexpr float ScaleSeconds = 0.3f;
-constexpr float JumpSeconds = 0.5f;
-constexpr float JumpHeight = 50;
-constexpr float FlySeconds = 0.6f;
-constexpr float FadeSeconds = 0.1f;
 constexpr Vec2 FlightArch{0, 80};
 constexpr Vec3 DropLift{0, 1.5f, 0};
 
@@ -45,8 +40,8 @@ void LootFlyer::ScatterAndLaunch(Widget& layer, Widget& target, Vec3 worldCenter
     const Vec2 landing = start + direction * CosmeticRandom().Range(100.f, 150.f);
     ResourceIcon->SetOffset(start);
     Tween::Sequence(object)
-        .Then(Tween::Scale(object, 1, ScaleSeconds).From(0.f).Eased(Ease::OutBack))
-        .With(WidgetTween::Jump(*ResourceIcon, landing, JumpHeight, 1, JumpSeconds))
+        .Then(Tween::Scale(object, 1, scaleDuration).From(0.f).Eased(scaleEase))
+        .With(WidgetTween::Jump(*ResourceIcon, landing, jumpPower, 1, jumpDuration))
         .ThenWait(Random().Range(0.05f, 0.5f))
         .ThenCall([this] { StartFly(); });
 }
@@ -58,14 +53,14 @@ void LootFlyer::StartFly() {
     const auto follow = [=, this](float t) {
         ResourceIcon->SetOffset(Lerp(Lerp(start, control, t), Lerp(control, end, t), t));
     };
-    Tween::Between(object, 0.f, 1, FlySeconds * Random().Range(0.8f, 1.2f), follow)
-        .Eased(Ease::InBack)
-        .OnComplete([this] { Arrive(); });
+    Tween::Between(object, 0.f, 1, flyDuration * Random().Range(0.8f, 1.2f), follow).Eased(flyEase).OnComplete([this] {
+        Arrive();
+    });
 }
 
 void LootFlyer::Arrive() {
     LootEvents::TriggerLootArrived(packet);
-    WidgetTween::Alpha(*ResourceIcon, 0, FadeSeconds).OnComplete([this] { Get<Poolable>()->ReturnToPool(); });
+    WidgetTween::Alpha(*ResourceIcon, 0, fadeDuration).OnComplete([this] { Get<Poolable>()->ReturnToPool(); });
 }
 
 void LootVisualController::Created() { LootEvents::OnLootDropped.Add(*this, &LootVisualController::HandleLootDropped); }

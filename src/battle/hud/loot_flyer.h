@@ -2,6 +2,7 @@
 
 #include "battle/enemies/loot/loot_events.h"
 #include "core/pools/object_pool.h"
+#include "engine/tween/ease.h"
 
 namespace orsk {
 
@@ -15,6 +16,14 @@ class XPCollector;
 class LootFlyer final : public Component, public IPoolable {
 public:
     Ref<Image> ResourceIcon;
+
+    float scaleDuration = 0.3f;
+    float jumpDuration = 0.5f;
+    float jumpPower = 50;
+    float flyDuration = 0.6f;
+    float fadeDuration = 0.1f;
+    Ease scaleEase = Ease::OutBack;
+    Ease flyEase = Ease::InBack;
 
     /// Moves within `layer`, which has to cover its canvas.
     void ScatterAndLaunch(Widget& layer, Widget& target, Vec3 worldCenter, const LootEvents::LootPacket& share);

@@ -46,12 +46,14 @@ void GameSpeedButton::Created() {
 // The brisk pace of the opening levels is their normal speed.
 void GameSpeedButton::HandleTimeScaleChanged(float newScale) {
     speedText->SetText(Approximately(newScale, 0) ? "||" : Approximately(newScale, 2) ? "2x" : "1x");
+    if (newScale > 0) {
+        Get<ToneButton>()->SetTone(Approximately(newScale, 2) ? Tone::Action : Tone::Neutral);
+    }
 }
 
 void GameSpeedButton::OnButtonClick() {
     isDoubled = !isDoubled;
     TimeScaleManager::Instance()->SetTemporaryTimeScale(isDoubled ? 2 : 1);
-    Get<ToneButton>()->SetTone(isDoubled ? Tone::Action : Tone::Neutral);
     PauseToggleButton::Instance()->ForceResumeIfPaused();
 }
 

@@ -8,10 +8,6 @@ namespace orsk {
 
 namespace {
 
-constexpr float EnterSeconds = 0.5f;
-constexpr float DisplaySeconds = 1.5f;
-constexpr float ExitSeconds = 0.4f;
-
 struct BannerLook {
     Tone tone;
     const char* emblem;
@@ -33,11 +29,11 @@ void WaveMessageUI::SetMessage(std::string_view text) { messageText->SetText(tex
 void WaveMessageUI::Enabled() {
     Tween::KillAll(object);
     Tween::Sequence(object)
-        .Then(Tween::Scale(object, 1, EnterSeconds).From(1.5f).Eased(Ease::OutBack))
-        .With(WidgetTween::Fade(*rect, 1, EnterSeconds).From(0.f))
-        .ThenWait(DisplaySeconds)
-        .Then(Tween::Scale(object, 0.9f, ExitSeconds).Eased(Ease::InQuad))
-        .With(WidgetTween::Fade(*rect, 0, ExitSeconds))
+        .Then(Tween::Scale(object, endScale, enterDuration).From(startScale).Eased(enterEase))
+        .With(WidgetTween::Fade(*rect, 1, enterDuration).From(0.f))
+        .ThenWait(displayDuration)
+        .Then(Tween::Scale(object, exitScale, exitDuration).Eased(exitEase))
+        .With(WidgetTween::Fade(*rect, 0, exitDuration))
         .ThenCall([this] { object.Destroy(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace orsk {
 
@@ -14,6 +15,15 @@ class WaveMessageUI final : public Component {
 public:
     Ref<Widget> rect;
     Ref<Label> messageText;
+
+    float enterDuration = 0.5f;
+    float displayDuration = 1.5f;
+    float exitDuration = 0.4f;
+    float startScale = 1.5f;
+    float endScale = 1;
+    float exitScale = 0.9f;
+    Ease enterEase = Ease::OutBack;
+    Ease exitEase = Ease::InQuad;
 
     void SetMessage(std::string_view text);
 

@@ -12,11 +12,7 @@ namespace orsk {
 
 namespace {
 
-constexpr float PanelSeconds = 0.6f;
-constexpr float TitleSeconds = 0.5f;
 constexpr float StarSeconds = 0.5f;
-constexpr float StarDelay = 0.15f;
-constexpr float RewardSeconds = 0.3f;
 constexpr float RewardDelay = 0.12f;
 
 constexpr float RewardSize = 140;
@@ -127,11 +123,11 @@ Routine EndGameView::Unveil(std::vector<RewardEntry> rewards, int earnedStars) {
     FadeIn(*backdrop);
     co_await Tween::Sequence(*this)
         .RealTime()
-        .Then(WidgetTween::Fade(*panelRect, 1, PanelSeconds).From(0.5f).Eased(Ease::OutCubic))
-        .With(Tween::Scale(*panelRect, 1, PanelSeconds).From(0.5f).Eased(Ease::OutBack))
+        .Then(WidgetTween::Fade(*panelRect, 1, panelAnimDuration).From(0.5f).Eased(Ease::OutCubic))
+        .With(Tween::Scale(*panelRect, 1, panelAnimDuration).From(0.5f).Eased(Ease::OutBack))
         .ThenWait(0.1f)
-        .Then(Tween::Scale(*victoryBanner, 1, TitleSeconds).From(0.f).Eased(Ease::OutBack))
-        .With(Tween::Scale(*halo, 1, TitleSeconds).From(0.f));
+        .Then(Tween::Scale(*victoryBanner, 1, titleAnimDuration).From(0.f).Eased(Ease::OutBack))
+        .With(Tween::Scale(*halo, 1, titleAnimDuration).From(0.f));
     AnimateStars(earnedStars);
     co_await CoSpawnRewardsSequentially(std::move(rewards));
 }
@@ -143,7 +139,7 @@ void EndGameView::AnimateStars(int earnedStars) {
         Tween::Scale(star, 1, StarSeconds)
             .From(0.f)
             .Eased(Ease::OutBack)
-            .Delay(StarDelay * float(i))
+            .Delay(starAnimDelay * float(i))
             .RealTime()
             .OnStart([&star, i] {
                 Sound("Star").Pitch(1 + 0.125f * float(i)).Play();
@@ -167,7 +163,7 @@ Routine EndGameView::CoSpawnRewardsSequentially(std::vector<RewardEntry> rewards
         }
     }
     for (const Ref<Object>& tile : tiles) {
-        Tween::Scale(*tile, 1, RewardSeconds).Eased(Ease::OutBack).RealTime();
+        Tween::Scale(*tile, 1, rewardAnimDuration).Eased(Ease::OutBack).RealTime();
         Audio::Play("Pop");
         co_await RealSeconds(RewardDelay);
     }
@@ -176,7 +172,7 @@ Routine EndGameView::CoSpawnRewardsSequentially(std::vector<RewardEntry> rewards
 void EndGameView::AnimateRewards() {
     float delay = 0;
     for (Object& tile : rewardList->content.object.Children()) {
-        Tween::Scale(tile, 1, RewardSeconds).From(1.2f).Eased(Ease::OutCubic).Delay(delay).RealTime();
+        Tween::Scale(tile, 1, rewardAnimDuration).From(1.2f).Eased(Ease::OutCubic).Delay(delay).RealTime();
         delay += 0.1f;
     }
 }

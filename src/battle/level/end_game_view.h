@@ -27,6 +27,11 @@ public:
     /// For the way out.
     Ref<Widget> footer;
 
+    float panelAnimDuration = 0.6f;
+    float titleAnimDuration = 0.5f;
+    float starAnimDelay = 0.15f;
+    float rewardAnimDuration = 0.3f;
+
     void PlayEndGameSequence(bool isVictory, std::vector<RewardEntry> rewards, int earnedStars);
     /// Makes the listed rewards pop once more, one after another.
     void AnimateRewards();

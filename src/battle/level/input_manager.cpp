@@ -73,7 +73,8 @@ void InputManager::Update() {
 
 void InputManager::RoutePointer() {
     const bool pressed = Input::PointerDown();
-    if (pressed) {
+    // The finger that a pinch holds still is no tap.
+    if (pressed || Input::Touches().size() > 1) {
         groundClickPoint.reset();
     }
     if (UIHelper::IsPointerOverUIThrottled(Input::PointerPosition(), pressed) && !IsTowerWaiting()) {
@@ -93,7 +94,7 @@ void InputManager::HandleMouseDown() {
         return;
     }
     if (auto* interactable = hit->collider->Get<IInteractable>()) {
-        if (AbilityManager::Instance()->ExecuteOnGround(hit->point)) {
+        if (AbilityManager::Instance()->InputController_OnGroundClicked(hit->point)) {
             Indicate(&IndicatorManager::ShowClickIcon, hit->point);
         } else {
             Tap(*interactable);

@@ -59,7 +59,14 @@ void LevelManager::Started() {
 
 void LevelManager::OfferDevCommands() {
     DevCommands::Add(*this, "Level/Win", [this] { WinGame(); });
-    DevCommands::Add(*this, "Level/Fall", [this] { HandleCastleFell(); });
+    DevCommands::Add(*this, "Level/Fall", [this] {
+        CastleHealthComponent& castle = *castleHealthComponents.front();
+        castle.TakeDamage(castle.MaxHealth, DamageType::Regular);
+    });
+    DevCommands::Add(*this, "Level/EndLastWave", [] {
+        WaveManager::Instance()->OnLastWaveSpawned();
+        WaveManager::Instance()->OnWaveEnd();
+    });
     DevCommands::Add(*this, "Level/DropLoot", [] {
         for (const auto& [id, amount] :
              {std::pair{ResourceIds::XP, 60}, {ResourceIds::Gold, 60}, {ResourceIds::ReviveShard, 1}}) {
@@ -104,7 +111,7 @@ void LevelManager::WinGame() {
     if (const LevelRewardSO* levelConfig = CurrentLevelReward()) {
         collectedRewards.push_back(GrantCompletionXP(levelConfig->CompletionXP));
         std::ranges::copy(ComputeAndGrantCampaignRewards(true, *levelConfig), std::back_inserter(collectedRewards));
-        SaveProgress();
+        UnlockContentForLevel(*levelConfig);
     }
     GameplayUI::Instance()->OpenEndGamePanel(true, std::move(collectedRewards));
 }
@@ -155,6 +162,11 @@ void LevelManager::ShowBossRushResults() const {
 std::vector<RewardEntry> LevelManager::ComputeAndGrantCampaignRewards(bool isVictory,
                                                                       const LevelRewardSO& levelConfig) {
     return Grant(CampaignRewardSource(&levelConfig), isVictory, 0, "WinGame");
+}
+
+void LevelManager::UnlockContentForLevel(const LevelRewardSO& levelConfig) {
+    Log::Info("[LevelManager] {0} is paid. Its unlocks come with the end panel.", levelConfig.AssetName());
+    SaveProgress();
 }
 
 std::vector<RewardEntry> LevelManager::GenerateFinalRewards(const LevelRewardSO& levelConfig,

@@ -35,6 +35,8 @@ public:
 
     /// Pays the level's table for the selected difficulty, and returns what was paid.
     static std::vector<RewardEntry> ComputeAndGrantCampaignRewards(bool isVictory, const LevelRewardSO& levelConfig);
+    /// Saves what was paid. The unlocks themselves are the end panel's.
+    static void UnlockContentForLevel(const LevelRewardSO& levelConfig);
     /// Rolls the table's chances and ranges. Nothing is multiplied or paid.
     static std::vector<RewardEntry> GenerateFinalRewards(const LevelRewardSO& levelConfig, MapDiffuculty difficulty);
     static bool HasGivenWaveReward(int levelIndex, int waveNumber);

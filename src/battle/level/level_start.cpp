@@ -45,6 +45,12 @@ void GameplaySoundManager::Disabled() {
     }
 }
 
+void GameplayBootstrapper::Created() {
+    if (autoInitialize) {
+        InitializeSystems();
+    }
+}
+
 void GameplayBootstrapper::InitializeSystems() {
     CardManager::Instance()->RegisterRerollButtonUI(*Find<RerollButtonUI>(Hidden::Include));
     Log::Info("[GameplayBootstrapper] Reroll system registered.");
@@ -55,6 +61,10 @@ void InGameBootstrapper::Started() {
         return;
     }
     CallWaveButton::Instance()->button->SetInteractable(false);
+    if (!autoStartTutorial) {
+        Log::Warning("[InGameBootstrapper] TutorialManager bulunamadı veya otomatik başlatım kapalı.");
+        return;
+    }
     PauseToggleButton::Instance()->toggleButton->SetActive(false);
     WaveManager::Instance()->CallWave();
     Log::Info("[InGameBootstrapper] Level_Tutorial: First wave auto-started.");
@@ -76,6 +86,7 @@ void InGameBootstrapper::OnFirstPopupHidden() {
 
 void BossRushSceneBootstrap::Started() {
     GameModeManager::Instance()->EnterBossRush();
+    Log::Info("[BossRush] BossRushWaveStrategy will generate waves at runtime.");
     CallWaveButton::Instance()->EnableButton();
 }
 

@@ -21,14 +21,20 @@ class GameplaySoundManager final : public Component {
 /// Introduces the reroll button to the card hand, before the first hand is dealt.
 class GameplayBootstrapper final : public Component {
 public:
+    bool autoInitialize = true;
+
     void InitializeSystems();
 
 private:
-    void Created() override { InitializeSystems(); }
+    void Created() override;
 };
 
 /// Opens the tutorial level: its first wave comes at once, and its first words a little later.
 class InGameBootstrapper final : public Component {
+public:
+    bool autoStartTutorial = true;
+
+private:
     void Started() override;
     void StartTutorial();
     void OnFirstPopupHidden();

@@ -1,5 +1,6 @@
 #include "battle/level/revive.h"
 
+#include "battle/cards/card_manager.h"
 #include "battle/castle/castle_gameplay_ui.h"
 #include "battle/castle/castle_health.h"
 #include "battle/enemies/enemy_motor.h"
@@ -137,7 +138,8 @@ void RevivePanelController::OnTutorialReviveClicked() {
 
 void RevivePanelController::Revive() {
     LevelManager& level = *LevelManager::Instance();
-    TimeScaleManager::Instance()->SetTimeScale(1);
+    // The castle may have fallen in the frame in which a hand was dealt.
+    TimeScaleManager::Instance()->SetTimeScale(CardManager::Instance()->IsShown() ? 0 : 1);
     for (CastleHealthComponent* castle : level.CastleHealthComponents()) {
         for (EnemyMotor& enemy : Overlap<EnemyMotor>(castle->Position(), radius, Layer::Enemy)) {
             enemy.TakeDamage(damageAmount, DamageType::Regular);
@@ -155,6 +157,10 @@ void RevivePanelController::Revive() {
 }
 
 void RevivePanelController::EndLevel(std::string reason) {
+    // The countdown can run out in the frame of a revive.
+    if (IsDoomed()) {
+        return;
+    }
     AnalyticsManager::Design(std::move(reason));
     LevelManager::Instance()->HandleCastleDestroyed();
     object.Destroy();

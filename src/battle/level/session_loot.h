@@ -49,7 +49,10 @@ public:
     void AddDropRateModifier(Category category, float bonusValue) { dropRateBonus[category] += bonusValue; }
     float GetAmountMultiplier(Category category) const { return 1 + amountBonus.ValueOr(category); }
     float GetDropRateMultiplier(Category category) const { return 1 + dropRateBonus.ValueOr(category); }
-    void ClearModifiers() { amountBonus.Clear(), dropRateBonus.Clear(); }
+    void ClearModifiers() {
+        amountBonus.Clear();
+        dropRateBonus.Clear();
+    }
 
 private:
     OrderedMap<Category, float> amountBonus;

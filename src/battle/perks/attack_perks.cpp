@@ -48,7 +48,7 @@ std::string TrailPerk::GetDescription() const {
 
 void TrailPerk::Fields(Archive& a) {
     Perk::Fields(a);
-    a.Require("patch", patch);
+    a.Require("patch", patch)("trailBuffDuration", trailBuffDuration);
 }
 
 void PyroflameCompanionPassive::OnAbilityCastEnd() const {
@@ -71,6 +71,16 @@ void PyroflameCompanionPassive::Fields(Archive& a) {
     Perk::Fields(a);
     a.Require("fireImpPrefab", fireImpPrefab).Require("fireGolemPrefab", fireGolemPrefab)("useGolem", useGolem);
     a("spawnDuration", spawnDuration)("fireballInterval", fireballInterval)("damagePercent", damagePercent);
+}
+
+void DecaybindRootsPassive::Fields(Archive& a) {
+    Perk::Fields(a);
+    a("bonusDamagePercent", bonusDamagePercent)("poisonedEnemyLayer", poisonedEnemyLayer);
+}
+
+void BulwarkBanePassive::Fields(Archive& a) {
+    Perk::Fields(a);
+    a("bonusPercent", bonusPercent)("feedbackOnHit", feedbackOnHit);
 }
 
 } // namespace orsk

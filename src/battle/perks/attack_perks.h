@@ -28,14 +28,29 @@ private:
     void Strike() const;
 };
 
-class DecaybindRootsPassive final : public DormantPerk {};
-class BulwarkBanePassive final : public DormantPerk {};
+class DecaybindRootsPassive final : public DormantPerk {
+public:
+    float bonusDamagePercent = 0.2f;
+    Layer poisonedEnemyLayer = Layer::Enemy;
+
+    void Fields(Archive& a) override;
+};
+
+class BulwarkBanePassive final : public DormantPerk {
+public:
+    float bonusPercent = 0.1f;
+    Ref<FeedBackSO> feedbackOnHit;
+
+    void Fields(Archive& a) override;
+};
 
 /// Keeps one of the hero's trails on.
 class TrailPerk : public Perk {
 public:
     /// The patch that the heroes' units drop, from which the description takes its numbers.
     Ref<const FieldZoneTemplate> patch;
+    /// No rule reads it: the trail stays on for as long as the perk is registered.
+    float trailBuffDuration = 5;
 
     std::string GetDescription() const final;
     void Fields(Archive& a) final;

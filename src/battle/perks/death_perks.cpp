@@ -82,7 +82,7 @@ void SoulPerk::Fields(Archive& a) {
 
 void SoulHarvestPassive::Begin() {
     On(EnemyMotor::OnAnyDeath, [this](const EnemyMotor& enemy) {
-        if (FlatDistance(enemy.Position(), Hero().Position()) <= auraRadius) {
+        if (enemyLayer.Has(enemy.object.layer) && FlatDistance(enemy.Position(), Hero().Position()) <= auraRadius) {
             Log::Trace("SoulHarvestPassive: Enemy died in aura -> healing RangedHero");
             Feed();
         }
@@ -95,7 +95,7 @@ std::string SoulHarvestPassive::GetDescription() const {
 
 void SoulHarvestPassive::Fields(Archive& a) {
     SoulPerk::Fields(a);
-    a("auraRadius", auraRadius);
+    a("auraRadius", auraRadius)("enemyLayer", enemyLayer);
 }
 
 void SoulEaterPassive::HandleEnemyDeath() const {

@@ -56,6 +56,7 @@ public:
     SoulHarvestPassive() : SoulPerk(0.05f) {}
 
     float auraRadius = 7;
+    LayerMask enemyLayer = Layer::Enemy;
 
     PerkServes Serves() const override { return PerkServes::RangedHeroes; }
     std::string GetDescription() const override;

@@ -2,6 +2,7 @@
 
 #include "battle/abilities/feedback.h"
 #include "battle/abilities/summons.h"
+#include "core/definitions/ability_strategy.h"
 #include "engine/data/archive.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
@@ -148,6 +149,7 @@ void RagnaroksHerald::Fields(Archive& a) {
     a("healthThreshold", healthThreshold)("oneShot", oneShot)("orbCount", orbCount)("orbitRadius", orbitRadius);
     a("orbitSpeed", orbitSpeed)("orbDuration", orbDuration)("orbDamagePercent", orbDamagePercent);
     a.Require("fireOrbPrefab", fireOrbPrefab)("feedbackOnSpawn", feedbackOnSpawn);
+    a("orbPenetrationPercent", orbPenetrationPercent);
 }
 
 void TestOnDamagePassiveSO::Begin() {
@@ -157,6 +159,11 @@ void TestOnDamagePassiveSO::Begin() {
 void TestOnDamagePassiveSO::Fields(Archive& a) {
     Perk::Fields(a);
     a("abilityName", abilityName);
+}
+
+void OnTakeDamagePassive::Fields(Archive& a) {
+    Perk::Fields(a);
+    a("ability", ability);
 }
 
 } // namespace orsk

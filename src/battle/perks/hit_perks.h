@@ -6,6 +6,8 @@
 
 namespace orsk {
 
+class AbilityStrategySO;
+
 /// Tells when health has fallen to a threshold since it was last looked at.
 class HealthCrossing {
 public:
@@ -148,6 +150,8 @@ public:
     float orbDuration = 8;
     /// Of the hero's damage, each second.
     float orbDamagePercent = 0.5f;
+    /// No rule reads it.
+    float orbPenetrationPercent = 0.2f;
     Ref<const Template> fireOrbPrefab;
     Ref<FeedBackSO> feedbackOnSpawn;
 
@@ -162,7 +166,12 @@ private:
     bool hasTriggered = false;
 };
 
-class OnTakeDamagePassive final : public DormantPerk {};
+class OnTakeDamagePassive final : public DormantPerk {
+public:
+    Ref<AbilityStrategySO> ability;
+
+    void Fields(Archive& a) override;
+};
 
 /// For developers: logs each hit.
 class TestOnDamagePassiveSO final : public Perk {

@@ -4,6 +4,7 @@
 #include "engine/data/archive.h"
 #include "engine/navigation/walker.h"
 #include "engine/physics/queries.h"
+#include "engine/scene/template.h"
 
 namespace orsk {
 namespace {
@@ -15,7 +16,7 @@ constexpr float LeastSqrSpeed = 0.01f;
 Routine HelAuraBuffPassiveAbility::Monitor() const {
     Ref<TimedBuff> buff;
     while (true) {
-        if (!buff && Overlap(Hero().Position(), detectionRadius, Layer::Enemy).Count() >= requiredEnemyCount) {
+        if (!buff && Overlap(Hero().Position(), detectionRadius, enemyLayer).Count() >= requiredEnemyCount) {
             buff = Buff(buffDuration)
                        .Scale(&BaseHero::damage, 1 + attackBonusPercent)
                        .Scale(&BaseHero::movementSpeed, 1 + movementSpeedBonusPercent)
@@ -34,7 +35,7 @@ std::string HelAuraBuffPassiveAbility::GetDescription() const {
 void HelAuraBuffPassiveAbility::Fields(Archive& a) {
     Perk::Fields(a);
     a("detectionRadius", detectionRadius)("requiredEnemyCount", requiredEnemyCount)("checkInterval", checkInterval);
-    a("buffDuration", buffDuration)("attackBonusPercent", attackBonusPercent);
+    a("buffDuration", buffDuration)("attackBonusPercent", attackBonusPercent)("enemyLayer", enemyLayer);
     a("movementSpeedBonusPercent", movementSpeedBonusPercent)("feedbackOnBuff", feedbackOnBuff);
 }
 
@@ -112,6 +113,11 @@ void SpeedFuryPassive::Fields(Archive& a) {
     Perk::Fields(a);
     a("stackInterval", stackInterval)("maxStacks", maxStacks)("damagePerStack", damagePerStack);
     a("VFXfeedbackOnStack", VFXfeedbackOnStack);
+}
+
+void HollowGazePassive::Fields(Archive& a) {
+    Perk::Fields(a);
+    a("shadowBombChance", shadowBombChance)("checkInterval", checkInterval)("shadowBombVFXPrefab", shadowBombVFXPrefab);
 }
 
 } // namespace orsk

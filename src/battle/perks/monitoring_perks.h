@@ -15,6 +15,7 @@ public:
     float buffDuration = 5;
     float attackBonusPercent = 0.3f;
     float movementSpeedBonusPercent = 0.2f;
+    LayerMask enemyLayer = Layer::Enemy;
     Ref<FeedBackSO> feedbackOnBuff;
 
     std::string GetDescription() const override;
@@ -67,6 +68,13 @@ private:
     Ref<TimedBuff> fury;
 };
 
-class HollowGazePassive final : public DormantPerk {};
+class HollowGazePassive final : public DormantPerk {
+public:
+    float shadowBombChance = 0.2f;
+    float checkInterval = 0.2f;
+    Ref<const Template> shadowBombVFXPrefab;
+
+    void Fields(Archive& a) override;
+};
 
 } // namespace orsk

@@ -69,7 +69,7 @@ private:
     Ref<Registration> registration;
 };
 
-/// A perk that has a name and a place in content, but no rule.
+/// A perk that has a name and numbers in content, but no rule that reads them.
 class DormantPerk : public Perk {
 public:
     PerkServes Serves() const final { return PerkServes::Nobody; }

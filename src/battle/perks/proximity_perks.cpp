@@ -1,6 +1,7 @@
 #include "battle/perks/proximity_perks.h"
 
 #include "battle/abilities/feedback.h"
+#include "battle/enemies/status/status_effect.h"
 #include "battle/perks/proximity_sensors.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_buffs.h"
@@ -117,6 +118,11 @@ std::string AuraDefenseBuffPassive::GetDescription() const {
 void AuraDefenseBuffPassive::Fields(Archive& a) {
     Perk::Fields(a);
     a("defenseBonus", defenseBonus)("vfxOnSource", vfxOnSource)("vfxOnReceiver", vfxOnReceiver);
+}
+
+void WeakStatusBuffPassiveSO::Fields(Archive& a) {
+    Perk::Fields(a);
+    a("weakStatusEffectSO", weakStatusEffectSO)("weakApplyChance", weakApplyChance);
 }
 
 } // namespace orsk

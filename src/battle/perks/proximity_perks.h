@@ -8,6 +8,8 @@
 
 namespace orsk {
 
+class StatusEffectSO;
+
 /// Raises a status chance of each tower for as long as the hero is near it.
 class TowerChancePerk : public Perk {
 public:
@@ -39,7 +41,13 @@ public:
     ElectricProximityBuffPassiveSO() : TowerChancePerk(StatusEffectType::Electric, "electricChanceBuff") {}
 };
 
-class WeakStatusBuffPassiveSO final : public DormantPerk {};
+class WeakStatusBuffPassiveSO final : public DormantPerk {
+public:
+    Ref<const StatusEffectSO> weakStatusEffectSO;
+    float weakApplyChance = 1;
+
+    void Fields(Archive& a) override;
+};
 
 /// The hero hits harder while any tower is near.
 class TowerDamageBuffPassive final : public Perk {

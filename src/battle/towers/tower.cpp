@@ -184,7 +184,7 @@ void Tower::RefreshStats() {
 }
 
 void Tower::Interact() {
-    AbilityManager::Instance()->ExecuteOnGround(Position());
+    AbilityManager::Instance()->InputController_OnGroundClicked(Position());
     rangeVisualizer->ShowRange();
     if (!clickSound.IsPlaying()) {
         clickSound.Play();

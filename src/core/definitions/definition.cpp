@@ -56,7 +56,8 @@ void CheckRaisedStats(const InstancedDefinition& definition, Problems& problems)
 } // namespace
 
 StatMap InstancedDefinition::GetInitializationStats() const {
-    Log::Warning("{0} {1} does not override GetInitializationStats()! Returning empty stats.", LogTag(*this), ID());
+    // Two of the shipped spells have no stats, so this is nothing to warn of.
+    Log::Info("{0} {1} does not override GetInitializationStats()! Returning empty stats.", LogTag(*this), ID());
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "devtools/older_collection/older_hero_page.h"
 #include "devtools/older_collection/older_hero_panel.h"
 #include "devtools/older_collection/tower_list.h"
+#include "devtools/older_collection/trait_roll_panel.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/heroes/hero_selection.h"
@@ -32,6 +33,7 @@ void BuildOlderCollectionScene() {
     AddButton(menu, "OpenHeroPages", "Hero pages").Does(collection, &CollectionUIController::OpenCollectionWithHeroTab);
     AddButton(menu, "OpenHeroPanel", "Hero panel").Does(BuildOlderHeroPanel(dialogs), &PortraitPanel::OpenPanel);
     AddButton(menu, "OpenHeroSelection", "Hero selection").Does(BuildHeroSelection(dialogs), &PortraitPanel::OpenPanel);
+    AddButton(menu, "OpenTraitRoll", "Trait roll").Does(BuildTraitRollPanel(dialogs), &Dialog::Open);
     AddButton(menu, "OpenFirstTower", "First tower")
         .Does(collection, &CollectionUIController::OpenTutorialTowerSegment);
     AddButton(menu, "ForceUpgrade", "Raise the older Archer record").Does(MetaUpgradeUIManager::ForceUpgradeTower);

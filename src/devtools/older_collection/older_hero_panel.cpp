@@ -1,5 +1,6 @@
 #include "devtools/older_collection/older_hero_panel.h"
 
+#include "core/resources/resource_manager.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/heroes/awakening.h"
 #include "progress/heroes/hero_levelling.h"
@@ -21,7 +22,22 @@ template <class Panel> Panel& AddPortraitPanel(Object& canvas, const std::string
 
 } // namespace
 
-HeroPortreButtonUI::HeroPortreButtonUI() : heroImage(AddImage(object, "Portrait").Cover(16)) {}
+StatBarUI::StatBarUI()
+    : Icon(AddIcon(object, "Icon", {}, 56)), bar(AddProgressBar(object, "Bar").AtLeast(0).Width(280)),
+      StatText(bar.label) {
+    Row(Theme::Get().smallGap);
+}
+
+void StatBarUI::Show(float current, float most) {
+    CurrentProgressValue = current;
+    MaxProgressValue = most;
+    bar.SetValue(current / Max(most, 1));
+    StatText.SetText("{0:0} / {1:0}", current, most);
+}
+
+HeroPortreButtonUI::HeroPortreButtonUI() : heroImage(AddImage(object, "Portrait").Cover(16)) {
+    Does(*this, [this] { OnHeroClicked(*heroInnitData); });
+}
 
 void HeroPortreButtonUI::SetHero(const HeroInnitSO& hero) {
     heroInnitData = hero;
@@ -53,7 +69,7 @@ Snapshot<HeroPortreButtonUI> PortraitPanel::InitButtons() const {
 void UpgradeSystemUI::Started() {
     HeroSelectionManager& selection = HeroSelectionManager::Ensure();
     for (HeroPortreButtonUI& button : InitButtons()) {
-        button.Does(*this, [this, &button] { OnHeroSelected(*button.HeroInnitData()); });
+        button.OnHeroClicked.Add(*this, &UpgradeSystemUI::OnHeroSelectButtonClicked);
         selection.OnHeroSelected.Add(button, [&button](const HeroInnitSO& hero, HeroRuntimeData&) {
             button.selected = button.HeroInnitData() == &hero;
         });
@@ -62,15 +78,47 @@ void UpgradeSystemUI::Started() {
     levelling.Run(levelling.Innit());
     OnHeroSelected.Add(selection, &HeroSelectionManager::SelectHero);
     OnAwaken.Add(HeroAwakeningManager::Ensure(), &HeroAwakeningManager::HandleAwakening);
-    OnUpgrade.Add(levelling, [] {
-        if (const HeroInnitSO* hero = MetaUpgradeUIManager::Instance()->currentHero) {
-            HeroStatUpgradeManager::HandleUpgrade(*hero);
+    OnUpgrade.Add(*this, [this] {
+        const HeroInnitSO* hero = MetaUpgradeUIManager::Instance()->currentHero;
+        if (hero && HeroStatUpgradeManager::HandleUpgrade(*hero)) {
+            OnUpgradeCompleted(*hero);
         }
     });
+    HeroStatUpgradeManager::OnHeroLevelUp.Add(*this, &UpgradeSystemUI::UpdateHeroStatsUI);
+    selection.OnHeroSelected.Add(
+        *this, [this](const HeroInnitSO& hero, HeroRuntimeData& stats) { UpdateHeroStatsUI(stats, hero); });
+    UpdateHeroStatsUI(HeroStatUpgradeManager::InitRuntimeData(*selection.CurrentHeroInnit),
+                      *selection.CurrentHeroInnit);
+    OnAvaliable();
+}
+
+void UpgradeSystemUI::UpdateHeroStatsUI(const HeroRuntimeData& stats, const HeroInnitSO& hero) {
+    HeroRuntimeData best(&hero);
+    for (const UpgradeInfo& stage : hero.heroStatUpgradeStagesSO->UpgradeStages) {
+        best.ApplyUpgrade(stage);
+    }
+    currentLevelText->SetText("{0}, level {1}", hero.Name(), stats.CurrentLevel);
+    HealthBarUI->Show(stats.Health, best.Health);
+    StrengthBarUI->Show(stats.Damage, best.Damage);
+    for (const auto& [resource, bar] : resourceStatUIDatas) {
+        bar->Show(float(ResourceManager::Instance()->GetResourceAmount(resource)), float(resource->maxStackSize));
+    }
 }
 
 UpgradeSystemUI& BuildOlderHeroPanel(Object& canvas) {
     auto& view = AddPortraitPanel<UpgradeSystemUI>(canvas, "OlderHeroPanel", "Heroes");
+    view.currentLevelText = AddLabel(view.panel->body, "Level", {}, TextStyle::Heading);
+    Group& bars = AddRow(view.panel->body, "Bars");
+    const auto addBar = [&bars](std::string name, Picture icon) -> StatBarUI& {
+        auto& bar = AddWidget<StatBarUI>(bars, std::move(name));
+        bar.Icon.SetSprite(icon.sprite);
+        return bar;
+    };
+    view.HealthBarUI = addBar("Health", "stat_health");
+    view.StrengthBarUI = addBar("Strength", "stat_damage");
+    const ResourceTypeSO* book = ResourceManager::Instance()->GetByID("XPBoosterLevel1");
+    view.resourceStatUIDatas.push_back({book, addBar("Books", book->resourceIcon)});
+
     Group& footer = view.panel->footer;
     AddButton(footer, "ClearSave", "Clear Save", Tone::Danger).Does([] { Log::Info("All hero saves cleared."); });
     AddButton(footer, "Upgrade", "Upgrade", Tone::Confirm).Does(view, [&view] { view.OnUpgrade(); });

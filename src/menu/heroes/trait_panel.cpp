@@ -14,16 +14,21 @@
 namespace orsk {
 namespace {
 
-void AddTraitIndexEntry(Object& list, const TraitSO& trait) {
-    const Theme& theme = Theme::Get();
-    Box& row = AddPlate(list, trait.traitID).Row(theme.gap).Padding({theme.gap, theme.smallGap});
-    AddItemTile(row, "Icon", trait.traitIcon).SetRarity(trait.minimumRarity).Sized(104).PassingTaps();
-    Group& words = AddColumn(row, "Words").Flex().Gap(0);
-    AddLabel(words, "Name", trait.traitName, TextStyle::Strong).AlignLeft().FillWidth();
-    AddParagraph(words, "Description", trait.traitDescription, TextStyle::Muted).AlignLeft();
-    AddChip(row, "Rarity", ToText(trait.minimumRarity)).SetFill(theme.Of(trait.minimumRarity));
-    AddLabel(row, "DropRate", Format("{0:0}%", trait.rollChance * 100), TextStyle::Strong).AlignRight().Width(96);
-}
+/// One trait of the catalogue.
+class TraitIndexEntryUI final : public Component {
+public:
+    void Setup(const TraitSO& trait) const {
+        const Theme& theme = Theme::Get();
+        AddItemTile(object, "Icon", trait.traitIcon).SetRarity(trait.minimumRarity).Sized(104).PassingTaps();
+        Group& words = AddColumn(object, "Words").Flex().Gap(0);
+        AddLabel(words, "Name", trait.traitName, TextStyle::Strong).AlignLeft().FillWidth();
+        AddParagraph(words, "Description", trait.traitDescription, TextStyle::Muted).AlignLeft();
+        AddChip(object, "Rarity", ToText(trait.minimumRarity)).SetFill(theme.Of(trait.minimumRarity));
+        AddLabel(object, "DropRate", Format("{0:0}%", trait.rollChance * 100), TextStyle::Strong)
+            .AlignRight()
+            .Width(96);
+    }
+};
 
 TraitIndexUI& BuildTraitIndex(Object& canvas) {
     Dialog& dialog = AddDialog(canvas, "TraitIndex", "All Traits", 1400, 960);
@@ -116,9 +121,11 @@ void TraitIndexUI::TogglePanel() {
 }
 
 void TraitIndexUI::BuildIndex() {
+    const Theme& theme = Theme::Get();
     contentParent->object.DestroyChildren();
     for (const TraitSO* trait : MetaTraitManager::GetAllTraits()) {
-        AddTraitIndexEntry(*contentParent, *trait);
+        Box& row = AddPlate(*contentParent, trait->traitID).Row(theme.gap).Padding({theme.gap, theme.smallGap});
+        row.object.Add<TraitIndexEntryUI>().Setup(*trait);
     }
 }
 

@@ -66,6 +66,7 @@ void AddBossList(Object& body) {
 void AddRewardsButton(Object& row) {
     Button& button = AddTapArea(row, "BossRushRewards").Does(SoundManager::PlayClickSound);
     Box& plate = AddPlate(button, "Plate").Row(Theme::Get().gap).Padding({14, 14, Theme::Get().largeGap, 14});
+    button.object.Add<BossRushRewardController>();
     auto& view = button.object.Add<SceneLevelButton>();
     view.button = button;
     view.thumbnail = AddImage(plate, "Picture").Sized(208, 117);
@@ -123,7 +124,7 @@ void BuildBossRushPanel(const HomeScreen& home, GameModePanels& panels) {
     home.systems->Add<BossRushKeyMetaController>(Assets::Get<BossRushKeyConfigSO>("BossRushKeys"));
     Page& page = AddPage(*home.screens, "BossRushPanel", "Boss Rush");
     page.ClosedBy(panels, &GameModePanels::ToggleBossRushMap).body.Gap(Theme::Get().largeGap);
-    panels.bossRushPanel = page.object;
+    panels.bossRushPanel = page.object.Add<BossRushMetaUIController>().object;
     panels.bossRushExtraUI = AddKeyCounter(page.header);
     AddBossList(page.body);
 

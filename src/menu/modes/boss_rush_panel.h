@@ -65,6 +65,13 @@ private:
     Ref<const EnemyProfile> data;
 };
 
+/// Marks the boss-rush panel.
+class BossRushMetaUIController final : public Component {};
+
+/// Marks the panel's way to its rewards. A run is paid by its level, so the refresh clock has nothing to award here.
+class BossRushRewardController final : public Component {};
+
+/// The panel's play button, which wants a full loadout and a key.
 class BossRushPlayButtonHandler {
 public:
     static void OnPlayBossRushPressed();

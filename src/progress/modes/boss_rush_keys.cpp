@@ -1,5 +1,6 @@
 #include "progress/modes/boss_rush_keys.h"
 
+#include "core/resources/resource_type.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
 #include "engine/data/archive.h"
@@ -19,7 +20,7 @@ double Elapsed() { return Stamp().IsNever() ? 0 : (Clock::UtcNow() - Stamp()).To
 
 void BossRushKeyConfigSO::Fields(Archive& a) {
     a("secondsPerKey", secondsPerKey)("maxKeys", maxKeys)("autoRegenerate", autoRegenerate);
-    a("bossRushSceneName", bossRushSceneName)("consumeKeyOnStart", consumeKeyOnStart);
+    a("bossRushSceneName", bossRushSceneName)("consumeKeyOnStart", consumeKeyOnStart)("keyType", keyType);
 }
 
 int BossRushKeyMetaController::GetCurrentKeyCount() { return Keys(); }

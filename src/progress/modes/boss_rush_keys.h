@@ -11,6 +11,8 @@ class ResourceTypeSO;
 /// What a boss rush costs, and how fast that comes back.
 class BossRushKeyConfigSO final : public Asset {
 public:
+    /// No rule reads it: keys are a counter of their own.
+    Ref<const ResourceTypeSO> keyType;
     int secondsPerKey = 1800;
     int maxKeys = 2;
     bool autoRegenerate = true;

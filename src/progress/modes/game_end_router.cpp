@@ -4,10 +4,16 @@
 
 namespace orsk {
 
+void GameEndRouter::GoToMainMenu(GameEndSource from, bool unlockedFeature) {
+    source = from;
+    featureUnlocked = unlockedFeature;
+}
+
 void GameEndRouter::HandleReturnFlow() {
     if (!PlayerSave().tutorialMetaCompleted) {
         return;
     }
+    featureUnlocked = false;
     switch (std::exchange(source, GameEndSource::Unknown)) {
     case GameEndSource::Campaign: OnReturnToCampaign(); break;
     case GameEndSource::Endless: OnReturnToEndless(); break;

@@ -11,6 +11,8 @@ enum class GameEndSource { Unknown, Campaign, Endless, BossRush, Tutorial };
 class GameEndRouter final : public Survivor<GameEndRouter> {
 public:
     GameEndSource source = GameEndSource::Unknown;
+    /// Kept and cleared with `source`.
+    bool featureUnlocked = false;
 
     // The main menu answers each by toggling that mode's map.
     static inline StaticEvent<> OnReturnToCampaign;
@@ -18,7 +20,7 @@ public:
     static inline StaticEvent<> OnReturnToBossRush;
 
     /// Only takes note: the caller loads the scene.
-    void GoToMainMenu(GameEndSource from) { source = from; }
+    void GoToMainMenu(GameEndSource from, bool unlockedFeature = false);
     /// For the end of the menu's start-up. The source is kept for as long as the tutorial is unfinished.
     void HandleReturnFlow();
 };

@@ -7,11 +7,12 @@ namespace orsk {
 
 void HeroUnlockAnimationUI::Enabled() {
     heroImage->object.SetLocalScale(1);
-    reveal = Tween::Sequence(*this)
-                 .RealTime()
-                 .Then(Tween::Scale(*mainContainer, 1, 0.5f).From(0.f).Eased(Ease::OutBack))
-                 .Then(WidgetTween::Recolor(*heroImage, Color::White, 1).From(Color::Black).Eased(Ease::Linear))
-                 .Then(Tween::PunchScale(*heroImage, Vec3::All(0.2f), 0.4f));
+    reveal =
+        Tween::Sequence(*this)
+            .RealTime()
+            .Then(Tween::Scale(*mainContainer, 1, entranceDuration).From(0.f).Eased(entranceEase))
+            .Then(WidgetTween::Recolor(*heroImage, Color::White, colorDuration).From(Color::Black).Eased(colorEase))
+            .Then(Tween::PunchScale(*heroImage, punchStrength, punchDuration, vibrato, elasticity));
 }
 
 } // namespace orsk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace orsk {
@@ -13,6 +14,15 @@ class HeroUnlockAnimationUI final : public Component {
 public:
     Ref<Widget> mainContainer;
     Ref<Image> heroImage;
+
+    float entranceDuration = 0.5f;
+    Ease entranceEase = Ease::OutBack;
+    float colorDuration = 1;
+    Ease colorEase = Ease::Linear;
+    Vec3 punchStrength = Vec3::All(0.2f);
+    float punchDuration = 0.4f;
+    int vibrato = 10;
+    float elasticity = 1;
 
 private:
     void Enabled() override;

@@ -74,6 +74,32 @@ TEST_F(SpellTest, TheMeteorHitsWithTheEquippedCopyAndOnlyInItsOwnLevel) {
     EXPECT_EQ(Wounds(next), 0);
 }
 
+TEST_F(SpellTest, NoneOutlivesALevelThatIsLeftInTheMiddleOfIt) {
+    const TowerStats plain = Find<Tower>()->Stats;
+    for (const char* id : {"Meteor", "Fury", "Wildfire", "Haste", "Blizzard"}) {
+        SCOPED_TRACE(id);
+        const Vec3 spot = Find<Tower>()->Position() + Vec3::Up * 2;
+        Dummy(spot.WithY(0));
+        Press<SpellStrategySO>(id);
+        TapWorld(spot);
+        Advance(0.5f);
+        ASSERT_TRUE(Control().onCooldown);
+
+        Become("Bjorn");
+        Advance(10);
+        EXPECT_FALSE(Control().onCooldown);
+        EXPECT_EQ(Find<Tower>()->Stats.Damage, plain.Damage);
+        EXPECT_EQ(Find<Tower>()->Stats.FireRate, plain.FireRate);
+    }
+}
+
+TEST_F(SpellTest, TheTutorialsUnlockBringsBackTheCooldownVeil) {
+    PlayerSave().tutorialInGameCompleted = false;
+    GameplayUI::Instance()->ActivateBottomUI();
+    Control().UnlockSpell();
+    EXPECT_TRUE(Control().castButton->cooldownFill.IsActive());
+}
+
 TEST_F(SpellTest, MendingIsCastAtOnce) {
     CastleHealthComponent& castle = *Find<CastleHealthComponent>();
     castle.CurrentHealth = 1;

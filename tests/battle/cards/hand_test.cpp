@@ -3,6 +3,7 @@
 #include "battle/cards/wave_card_ui.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_manager.h"
+#include "battle/level/revive.h"
 #include "core/resources/resource_manager.h"
 #include "progress/cards/card_picker.h"
 
@@ -120,6 +121,18 @@ TEST_F(HandTest, AHandWaitsOutAPauseAndNeverOutlastsTheLevel) {
     EXPECT_FALSE(InputManager::InteractionLocked());
 }
 
+TEST_F(HandTest, AHandStillHoldsTheGameAfterAReviveOverIt) {
+    Play();
+    Stack({});
+    Hand().ActivateCards();
+    RevivePanelController::Open();
+    player.Tap("Revive");
+    EXPECT_EQ(Time::Scale(), 0);
+    player.Tap("Card1");
+    Advance(1);
+    EXPECT_GT(Time::Scale(), 0);
+}
+
 TEST_F(HandTest, RerollsArePaidAndCountedForEachHand) {
     Play();
     Stack({});
@@ -127,7 +140,9 @@ TEST_F(HandTest, RerollsArePaidAndCountedForEachHand) {
     Hand().ActivateCards();
     Hand().ActivateCards();
     for (int i = 0; i < 3; ++i) {
-        player.Tap("Reroll");
+        player.DoubleTap("Reroll");
+        EXPECT_EQ(RerollManager::Instance()->GetRemainingRerolls(), 2 - i);
+        Advance(1);
     }
     EXPECT_FALSE(player.CanTap("Reroll"));
     EXPECT_FALSE(RerollManager::Instance()->TryReroll());

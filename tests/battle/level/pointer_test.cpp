@@ -47,6 +47,16 @@ TEST_F(Pointer, AGroundClickIsAPressThatHardlyMoved) {
     player.DragBetween(road, road + Vec2{51, 0});
     EXPECT_EQ(clicks, 1);
 
+    InputFeed::TouchDown(0, road);
+    Step();
+    InputFeed::TouchDown(1, road + Vec2{80, 0});
+    Step();
+    InputFeed::TouchUp(1, road + Vec2{200, 0});
+    Step();
+    InputFeed::TouchUp(0, road);
+    Step();
+    EXPECT_EQ(clicks, 1) << "a pinch is no tap";
+
     InputManager::SetInteractionLock(true);
     player.TapAt(road);
     EXPECT_EQ(clicks, 1);
@@ -119,6 +129,19 @@ TEST_F(Pointer, TheGroundFollowsTheFingerAndTheWidestViewIsCentred) {
     ASSERT_TRUE(StepUntil([&] { return done; }, 1));
     EXPECT_FLOAT_EQ(camera.orthographicSize, widest);
     EXPECT_LT(Distance(camera.Position(), home), 0.01f);
+}
+
+TEST_F(Pointer, TheWheelZoomsInAndNoFurtherOutThanTheWidestView) {
+    Start();
+    const Camera& camera = *Camera::Main();
+    const float widest = camera.orthographicSize;
+    InputFeed::Wheel(5);
+    Advance(2);
+    EXPECT_LT(camera.orthographicSize, widest * 0.7f);
+
+    InputFeed::Wheel(-50);
+    Advance(2);
+    EXPECT_NEAR(camera.orthographicSize, widest, 0.01f);
 }
 
 TEST_F(Pointer, NoNodeIsOffScreenOrUnderTheInterfaceOnAnyScreen) {
