@@ -150,7 +150,11 @@ int main(int argc, char** argv) {
         Add("Level", Level, Format("Level_{0}", level))->Iterations(1);
     }
     for (const char* scene : {"MainMenu", "Level_8"}) {
-        Add("Frame", Frame, scene)->DenseRange(0, Application::QualityLevels - 1)->Iterations(100)->UseRealTime();
+        Add("Frame", Frame, scene)
+            ->DenseRange(0, Application::QualityLevels - 1)
+            ->Iterations(100)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -92,16 +92,20 @@ void MeshBatches::UploadMatrices() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, MatricesPerRow * 3, rows, GL_RGBA, GL_FLOAT, matrices.data());
 }
 
+const WorldList::MeshItem* MeshBatches::AsLandscape(const Batch& batch) const {
+    const WorldList::MeshItem* item = order[batch.first];
+    return batch.count == 1 && !item->poser && (*batch.mesh)->TriangleCount() > WorthCulling ? item : nullptr;
+}
+
 void MeshBatches::DrawCasters(const Batch& batch, DrawStats& stats) {
     cache.Bind(*batch.mesh);
     DrawBound(batch.first, batch.casters, (*batch.mesh)->TriangleCount(), stats);
 }
 
 void MeshBatches::DrawInView(const Batch& batch, const WorldList& list, DrawStats& stats) {
-    const WorldList::MeshItem& item = *order[batch.first];
     int triangles = (*batch.mesh)->TriangleCount();
-    if (batch.count == 1 && !item.poser && triangles > WorthCulling) {
-        triangles = cache.BindVisible(*batch.mesh, item.pose.RelativeTo(list.view), list.halfSize);
+    if (const WorldList::MeshItem* land = AsLandscape(batch)) {
+        triangles = cache.BindVisible(*batch.mesh, land->pose.RelativeTo(list.view), list.halfSize);
     } else {
         cache.Bind(*batch.mesh);
     }

@@ -24,6 +24,8 @@ public:
     void Prepare(const WorldList& list);
     /// The solid ones, then the see-through ones in their order.
     const std::vector<Batch>& All() const { return batches; }
+    /// Its item, when the batch is one large, rigid mesh; else null.
+    const WorldList::MeshItem* AsLandscape(const Batch& batch) const;
     // These draw with the program in use.
     void DrawCasters(const Batch& batch, DrawStats& stats);
     void DrawInView(const Batch& batch, const WorldList& list, DrawStats& stats);

@@ -38,6 +38,17 @@ void WorldTarget::CopyToWindow(const Rect& area) const {
 }
 
 void ShadowMap::Begin(int newSize) {
+    Bind(newSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BeginFrom(const ShadowMap& other) {
+    Bind(other.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void ShadowMap::Bind(int newSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (std::exchange(size, newSize) != newSize) {
         depths = gl::MakeTexture(size, size, GL_DEPTH_COMPONENT16);
@@ -46,7 +57,6 @@ void ShadowMap::Begin(int newSize) {
     }
     glBindTexture(GL_TEXTURE_2D, depths);
     glViewport(0, 0, size, size);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace orsk

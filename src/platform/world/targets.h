@@ -32,8 +32,12 @@ class ShadowMap {
 public:
     /// Binds and clears it at that size, and leaves its texture bound to the active unit.
     void Begin(int newSize);
+    /// The same, but it starts as a copy of the other.
+    void BeginFrom(const ShadowMap& other);
 
 private:
+    void Bind(int newSize);
+
     gl::Framebuffer framebuffer;
     gl::Texture depths;
     int size = 0;

@@ -46,7 +46,13 @@ void WorldRenderer::Draw(const Camera& camera, Vec2 windowSize, DrawStats& stats
 
     const Rect area{camera.viewport.min * windowSize, camera.viewport.max * windowSize};
     const Vec2 size = area.Size() * Min(1.f, float(quality.tallest) / Max(area.Height(), 1));
-    target.Bind(Max(RoundToInt(size.x), 1), Max(RoundToInt(size.y), 1), quality.samples);
+    const bool straightToWindow = quality.samples == 0 && size == windowSize;
+    if (straightToWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, RoundToInt(size.x), RoundToInt(size.y));
+    } else {
+        target.Bind(Max(RoundToInt(size.x), 1), Max(RoundToInt(size.y), 1), quality.samples);
+    }
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawMeshes(false, quality.shadowTaps, stats);
@@ -62,7 +68,9 @@ void WorldRenderer::Draw(const Camera& camera, Vec2 windowSize, DrawStats& stats
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
-    target.CopyToWindow(area);
+    if (!straightToWindow) {
+        target.CopyToWindow(area);
+    }
 }
 
 void WorldRenderer::AddSpotShadows() {
@@ -89,11 +97,35 @@ void WorldRenderer::Upload(int shadowSize) {
 
 void WorldRenderer::DrawShadows(int size, DrawStats& stats) {
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    shadowMap.Begin(size);
     UseMeshProgram("Depth", 0);
+    const MeshBatches::Batch* land = BeginShadows(size, stats);
     for (const MeshBatches::Batch& batch : meshes.All()) {
-        meshes.DrawCasters(batch, stats);
+        if (&batch != land) {
+            meshes.DrawCasters(batch, stats);
+        }
     }
+}
+
+const MeshBatches::Batch* WorldRenderer::BeginShadows(int size, DrawStats& stats) {
+    const auto land = std::find_if(meshes.All().rbegin(), meshes.All().rend(), [&](const MeshBatches::Batch& batch) {
+        return batch.casters > 0 && meshes.AsLandscape(batch);
+    });
+    if (land == meshes.All().rend()) {
+        shadowMap.Begin(size);
+        return nullptr;
+    }
+    const Pose& pose = meshes.AsLandscape(*land)->pose;
+    const LandShadowKey key{*land->mesh,
+                            {pose.position, pose.scale, list.view.position, SceneLighting::Current().sunDirection},
+                            {pose.rotation, list.view.rotation},
+                            list.halfSize,
+                            size};
+    if (std::exchange(landShadowKey, key) != key) {
+        landShadows.Begin(size);
+        meshes.DrawCasters(*land, stats);
+    }
+    shadowMap.BeginFrom(landShadows);
+    return &*land;
 }
 
 void WorldRenderer::DrawMeshes(bool seeThrough, int shadowTaps, DrawStats& stats) {
