@@ -2,7 +2,7 @@
 #include "app/scene_list.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
-#include "driver/report.h"
+#include "engine/data/json.h"
 #include "engine/data/files.h"
 #include "engine/dev_commands.h"
 #include "engine/scene/scenes.h"
@@ -137,17 +137,20 @@ TEST_F(DeveloperToolsTest, WithoutTheDeveloperSwitchNoKeyDoesAnything) {
     PlayerSave().tutorialInGameCompleted = PlayerSave().tutorialMetaCompleted = true;
     EXPECT_FALSE(Scenes::Exists("MenuTools"));
 
+    const auto record = [] {
+        SaveProgress();
+        PlayerSave().lastSeenUtc = {};
+        return ToJson(PlayerSave());
+    };
     for (const char* scene : {"MainMenu", "Level_2"}) {
         Scenes::Load(scene);
         Advance(3);
-        SaveProgress();
-        const std::string before = driver::SaveReport();
+        const std::string before = record();
         for (const Key key : EnumValues<Key>()) {
             player.Press(key);
             EXPECT_FALSE(player.Sees("DebugPanel"));
         }
-        SaveProgress();
-        EXPECT_EQ(driver::SaveReport(), before) << scene;
+        EXPECT_EQ(record(), before) << scene;
         EXPECT_TRUE(DevCommands::Names().empty());
     }
     EXPECT_FALSE(WasLogged("[Debug"));

@@ -164,7 +164,8 @@ TEST_F(MenuToolsTest, TheTowerPreviewIsTheUpgradeThatIsThenBought) {
 }
 
 TEST_F(MenuToolsTest, SpellCommandsReplaceEquipAndBuffTheOwnedSpells) {
-    AllowError("not found in save data");
+    // Replacing the spells leaves the equipped id dangling.
+    AllowError("instance 'Meteor_");
     ASSERT_TRUE(DevCommands::Run("Rarity/Test: Create Instances with Different Rarities"));
     ASSERT_TRUE(DevCommands::Run("Spell buffs/Apply All Buffs"));
     EXPECT_TRUE(WasLogged("not found in save data"));

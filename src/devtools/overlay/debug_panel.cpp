@@ -11,9 +11,10 @@ namespace {
 
 constexpr int OverlayOrder = 5000;
 
+/// Those below the heads-up display hold health bars and floating texts, and take no taps.
 Canvas& FirstScreenCanvas() {
     for (Canvas& canvas : FindAll<Canvas>()) {
-        if (!canvas.Get<PinnedCanvas>()) {
+        if (!canvas.Get<PinnedCanvas>() && canvas.SortOrder() >= Order::Hud) {
             return canvas;
         }
     }
