@@ -137,10 +137,13 @@ TEST_F(DeveloperToolsTest, WithoutTheDeveloperSwitchNoKeyDoesAnything) {
     PlayerSave().tutorialInGameCompleted = PlayerSave().tutorialMetaCompleted = true;
     EXPECT_FALSE(Scenes::Exists("MenuTools"));
 
+    // Less what moves with the clock.
     const auto record = [] {
         SaveProgress();
-        PlayerSave().lastSeenUtc = {};
-        return ToJson(PlayerSave());
+        PlayerSaveData data = PlayerSave();
+        data.lastSeenUtc = data.bossRushKeyLastRegenUtc = data.offlineLastUpdateTime = {};
+        data.offlineCollectedGoldCount = 0;
+        return ToJson(data);
     };
     for (const char* scene : {"MainMenu", "Level_2"}) {
         Scenes::Load(scene);

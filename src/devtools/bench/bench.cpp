@@ -43,8 +43,8 @@ void Bench::Section(std::string_view title) {
 
 void Bench::Tune(std::string_view name, Component& owner, float& field, float least, float most) {
     Group& row = AddRow(list.content);
-    Label& caption = AddLabel(row, "Caption", name, TextStyle::Small).AlignLeft().Width(220);
-    Slider& slider = AddSlider(row, std::string(name)).AtLeast(0).Width(230).SetRange(least, most);
+    Label& caption = AddLabel(row, "Caption", name, TextStyle::Small).AlignLeft().Width(215);
+    Slider& slider = AddSlider(row, std::string(name)).AtLeast(0).Width(190).SetRange(least, most);
     slider.OnChanged.Add(owner, [&field](float value) { field = value; });
     owner.Every(0.05f, [&field, &slider, &caption] {
         slider.SetValue(field, Notify::No);
