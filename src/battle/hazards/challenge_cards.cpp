@@ -170,7 +170,7 @@ void SpawnEnemiesSO::Fields(Archive& a) {
 }
 
 void PermanentSpawnEnemiesSO::ExecuteAbility(Object& /*anchor*/) {
-    Log::Warning("'{0}' adds no enemies: a group cannot join the waves for good.", AssetName());
+    WaveManager::AddEnemyGroupPermanently(LevelModifier::Instance()->GetRandomPath(), *enemyInnitData, enemyCount);
 }
 
 void PermanentSpawnEnemiesSO::UpdateDescription() {
@@ -179,7 +179,7 @@ void PermanentSpawnEnemiesSO::UpdateDescription() {
 
 void PermanentSpawnEnemiesSO::Fields(Archive& a) {
     WaveModifierSO::Fields(a);
-    a("enemyCount", enemyCount)("enemyInnitData", enemyInnitData)("timeBetweenSpawns", timeBetweenSpawns);
+    a("enemyCount", enemyCount).Require("enemyInnitData", enemyInnitData)("timeBetweenSpawns", timeBetweenSpawns);
 }
 
 void HazardCard::ExecuteAbility(Object& /*anchor*/) {

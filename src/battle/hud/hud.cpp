@@ -1,5 +1,6 @@
 #include "battle/hud/hud.h"
 
+#include "battle/enemies/enemy_definition.h"
 #include "battle/hud/call_wave_button.h"
 #include "battle/hud/challenge_info_panel.h"
 #include "battle/hud/floating_text.h"
@@ -7,7 +8,9 @@
 #include "battle/hud/loot_collectors.h"
 #include "battle/hud/loot_flyer.h"
 #include "battle/hud/time_buttons.h"
+#include "battle/waves/wave_manager.h"
 #include "engine/data/content.h"
+#include "engine/dev_commands.h"
 #include "engine/draw/sprite.h"
 #include "widgets/kit.h"
 #include "widgets/kit/halo.h"
@@ -53,11 +56,23 @@ void AddWaveCounter(Object& row, GameplayUI& ui) {
     ui.waveText = AddLabel(plaque, "WaveText", {}, TextStyle::Strong);
 }
 
+OrderedMap<std::string, int> CountNextWave() {
+    OrderedMap<std::string, int> counts;
+    const Wave wave = WaveManager::Instance()->GetCurrentWave().value_or(Wave());
+    for (const PathGroup& path : wave.pathGroups) {
+        for (const EnemyGroup& group : path.enemyGroups) {
+            counts[group.enemyInnitData->AssetName()] += group.count;
+        }
+    }
+    return counts;
+}
+
 void AddEnemyList(Object& canvas, GameplayUI& ui) {
     Box& panel = AddPanel(canvas, "WaveInfo").At(Anchor::Left, {Margin, 0}).AtLeast(380).Inactive();
     ui.waveInfoPanel = panel;
     ui.waveInfoText = AddLabel(panel, "Enemies").AlignLeft();
     AddCloseButton(panel).Hides(panel);
+    DevCommands::Add(ui, "Level/EnemyList", [&ui] { ui.SetWaveInfo(CountNextWave()); });
 }
 
 void AddBottomRow(Object& canvas, GameplayUI& ui) {

@@ -54,12 +54,12 @@ void LootFlyer::StartFly() {
         ResourceIcon->SetOffset(Lerp(Lerp(start, control, t), Lerp(control, end, t), t));
     };
     Tween::Between(object, 0.f, 1, flyDuration * Random().Range(0.8f, 1.2f), follow).Eased(flyEase).OnComplete([this] {
-        Arrive();
+        LootEvents::TriggerLootArrived(packet);
+        FadeOutResource();
     });
 }
 
-void LootFlyer::Arrive() {
-    LootEvents::TriggerLootArrived(packet);
+void LootFlyer::FadeOutResource() {
     WidgetTween::Alpha(*ResourceIcon, 0, fadeDuration).OnComplete([this] { Get<Poolable>()->ReturnToPool(); });
 }
 

@@ -33,7 +33,7 @@ public:
 
 private:
     void StartFly();
-    void Arrive();
+    void FadeOutResource();
     void KillAllTweens();
     /// From canvas units to the icon's offset.
     Vec2 ToOffset(Vec2 point) const;

@@ -49,6 +49,7 @@ const LevelRewardSO* LevelManager::CurrentLevelReward() const {
 
 void LevelManager::Started() {
     AnalyticsManager::OnLevelStarted(Scenes::ActiveName(), Scenes::ActiveIndex());
+    WaveManager::Instance()->OnWaveEnd.Add(*this, &LevelManager::OnWaveCompleted);
     WaveManager::Instance()->OnLastWaveSpawned.Add(*this, &LevelManager::HandleLastWaveSpawned);
     for (CastleHealthComponent* castle : castleHealthComponents) {
         castle->OnCastleDestroyed.Add(*this, &LevelManager::HandleCastleFell);
@@ -73,6 +74,10 @@ void LevelManager::OfferDevCommands() {
             LootEvents::TriggerLootDropped({ResourceManager::Instance()->GetByID(id), amount});
         }
     });
+}
+
+void LevelManager::OnWaveCompleted() const {
+    Log::Trace("[LevelManager] Wave {0} is over.", WaveManager::Instance()->CurrentWaveIndex());
 }
 
 void LevelManager::HandleLastWaveSpawned() {

@@ -30,6 +30,8 @@ public:
     void HandleCastleDestroyed();
     /// The castles stand again. Wins the level if its last wave ended while one was down.
     void HandleRevive();
+    /// Only notes it in the log: nothing is paid by the wave.
+    void OnWaveCompleted() const;
     /// A boss of that wave of a boss rush has been killed.
     void OnBossDefeated(int waveNumber);
 

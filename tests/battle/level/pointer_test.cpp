@@ -1,4 +1,6 @@
 #include "battle/camera/level_camera.h"
+#include "battle/cards/card_manager.h"
+#include "battle/hud/gameplay_ui.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_definition.h"
 #include "battle/level/level_session_test.h"
@@ -147,10 +149,11 @@ TEST_F(Pointer, TheWheelZoomsInAndNoFurtherOutThanTheWidestView) {
 TEST_F(Pointer, NoNodeIsOffScreenOrUnderTheInterfaceOnAnyScreen) {
     Start();
     for (const LevelDefinition& level : Assets::All<LevelDefinition>()) {
-        if (level.AssetName() == "Level_1") {
-            continue; // It opens with a hand, which covers the map.
-        }
         Scenes::Load(level.AssetName());
+        Step(2);
+        // The first level opens with a hand, which covers the map.
+        CardManager::Instance()->DeactivateCards();
+        GameplayUI::Instance()->ActivateBottomUI();
         for (const Vec2 size : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
             App().screenSize = size;
             Advance(0.6f);
