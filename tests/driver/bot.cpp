@@ -311,7 +311,7 @@ void GoHome(const Player& player) {
     // A pop-up may wait a moment for the screen before it, so home must stay clear for a while.
     constexpr int ClearLooks = 4;
     constexpr int MostLooks = 400;
-    constexpr std::array ways{"Ok", "Continue", "Close", "Back", "ReturnToMenu"};
+    constexpr std::array ways{"Ok", "Continue", "Close", "Back", "Advert/Collect", "ReturnToMenu"};
     for (int look = 0, clear = 0; clear < ClearLooks; ++look) {
         if (look == MostLooks) {
             throw Stuck("there is no way back to the home screen");
