@@ -59,6 +59,7 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
     data.SaveVersion = MigrationManager::CurrentVersion;
     data.cloudUserId = UniqueIDGenerator::GenerateUserID();
     data.lastLoginTime = Clock::UtcNow();
+    data.lastSeenUtc = data.lastLoginTime;
     data.hasFreeSummon = true;
     data.bossRushKeyCount = kit.bossRushKeys;
     data.bossRushKeyLastRegenUtc = Clock::UtcNow();

@@ -1,6 +1,7 @@
 #include "menu/chests/chest_manager.h"
 
 #include "core/resources/resource_manager.h"
+#include "core/save/clock_guard.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/save_settings.h"
 #include "engine/application.h"
@@ -56,10 +57,12 @@ void ChestManager::CheckChestData() {
 
 void ChestManager::UpdateOfflineTimers() {
     const DateTime now = Clock::UtcNow();
+    // A restored window gets here before the save manager has looked at the clock.
+    FollowClock(PlayerSave(), now);
     for (int slot = 0; slot < Count(Slots()); ++slot) {
         ChestSaveData& entry = Slots()[slot];
         if (entry.state == ChestState::Unlocking) {
-            entry.remainingTime -= Max(static_cast<float>((now - DateTime(entry.startTicks)).TotalSeconds()), 0);
+            entry.remainingTime -= static_cast<float>((now - DateTime(entry.startTicks)).TotalSeconds());
             entry.startTicks = now.Ticks();
             if (entry.remainingTime <= 0) {
                 CompleteUnlock(slot);

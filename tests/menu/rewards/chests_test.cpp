@@ -30,6 +30,11 @@ TEST_F(SlotChestTest, EverySecondIsCountedOnceWhereverThePlayerSpendsIt) {
     expectOnTime();
     MinimiseFor(TimeSpan::FromHours(-2));
     expectOnTime();
+
+    const float left = Slot(0).remainingTime;
+    MinimiseFor(TimeSpan::FromDays(-400));
+    PlayLevelFor({});
+    EXPECT_NEAR(Slot(0).remainingTime, left - 2 * 3600, 10) << "a corrected date keeps the least time seen";
 }
 
 TEST_F(SlotChestTest, OneUnlocksAtATimeAndOnlyAWaitingChestFollowsByItself) {
