@@ -13,6 +13,7 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/scene/scenes.h"
 #include "progress/tutorial/tutorial_manager.h"
+#include "engine/dev_commands.h"
 
 #include <algorithm>
 
@@ -52,6 +53,13 @@ const TowerDatabaseSO& TowerDataBaseLoader::Instance() { return Assets::Get<Towe
 
 const TowerTemplate* InstantiateTower::GetTowerPrefabByType(std::string_view towerType) {
     return TowerRoster::Get().templates.ValueOr(towerType);
+}
+
+void InstantiateTower::Started() {
+    OnTowerBuild.Add(*this, &InstantiateTower::HandleFirstTowerPlaced);
+    for (const auto& [type, prefab] : TowerRoster::Get().templates) {
+        DevCommands::Add(*this, "Build/" + type, [this, type] { EnableTowerPlacementFromReward(type); });
+    }
 }
 
 bool InstantiateTower::HasFreeNode() const {

@@ -58,7 +58,7 @@ public:
     std::vector<Ref<Node>> nodes;
 
 private:
-    void Started() override { OnTowerBuild.Add(*this, &InstantiateTower::HandleFirstTowerPlaced); }
+    void Started() override;
     void Destroyed() override;
 
     /// Logs what is missing.
