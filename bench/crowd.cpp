@@ -22,6 +22,8 @@ namespace orsk::bench {
 namespace {
 
 constexpr int TowerCount = 40;
+/// Twice as many still leave a marching crowd short of the hero.
+constexpr int MarchFrames = 300;
 
 /// The least that a frame with a crowd could do, on flat arrays.
 void CrowdFloor(benchmark::State& state) {
@@ -161,6 +163,29 @@ void Crowd(benchmark::State& state) {
     state.counters["enemies"] = EndlessFight::LiveEnemies();
 }
 
+/// A crowd that only walks, which must allocate nothing.
+void March(benchmark::State& state) {
+    GameRun run{"Level_2"};
+    WaveManager::Instance()->WaveAlreadyCalled = true;
+    run.Player().Tap("Card1");
+    run.Player().Tap("Node");
+    Find<Tower>()->DestroyTower();
+    for (int i = 0; i < state.range(); ++i) {
+        WaveManager::Instance()->waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>("Raider"),
+                                                    LevelModifier::Instance()->GetRandomPath());
+    }
+    for (int i = 0; i < MarchFrames; ++i) {
+        run.Step();
+    }
+
+    const std::int64_t allocationsBefore = Allocations();
+    for ([[maybe_unused]] auto frame : state) {
+        run.Step();
+    }
+    state.counters["allocations"] = {double(Allocations() - allocationsBefore), benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(March)->Arg(1000)->Iterations(MarchFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFloor)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Crowd)->Arg(1000)->Arg(250)->Unit(benchmark::kMillisecond);
 

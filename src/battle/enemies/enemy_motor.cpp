@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/log.h"
 #include "progress/quests/quest_event_router.h"
+#include "engine/time/time.h"
 
 namespace orsk {
 
@@ -22,6 +23,8 @@ namespace orsk {
 namespace {
 
 constexpr float DeathEffectSeconds = 2;
+constexpr float BossDeathScale = 2.2f;
+constexpr float SlowWordGap = 0.5f;
 
 void ShowWord(Vec3 position, std::string_view word, Color color) {
     if (auto* texts = FloatingTextSpawner::Instance()) {
@@ -104,7 +107,7 @@ void EnemyMotor::Death() {
 
 void EnemyMotor::ShowDeath() const {
     Object& puff = *ObjectPoolManager::Instance()->GetObject("DeathVFX", Position(), {}, deathEffect);
-    puff.SetLocalScale(IsBoss ? 2.2f : 1.f);
+    puff.SetLocalScale(IsBoss ? BossDeathScale : 1.f);
     Poolable& pooled = *puff.Get<Poolable>();
     pooled.AfterReal(DeathEffectSeconds, [&pooled] { pooled.ReturnToPool(); });
     Audio::PlayAt("EnemyDeath", Position());
@@ -152,6 +155,11 @@ Routine EnemyMotor::ShowIceTrail(float duration) {
     iceTrailVFX->SetActive(false);
 }
 
-void EnemyMotor::SpawnEffectFloatingText() const { ShowWord(Position(), "SLOW!", Color::Cyan); }
+void EnemyMotor::SpawnEffectFloatingText() {
+    if (Time::Now() >= nextSlowWordTime) {
+        nextSlowWordTime = Time::Now() + SlowWordGap;
+        ShowWord(Position(), "SLOW!", Color::Cyan);
+    }
+}
 
 } // namespace orsk

@@ -140,8 +140,8 @@ public:
     float GetOriginalMovementSpeed() const;
     /// Only shows the ice trail. `SpeedModifier` does the slowing.
     void ApplySlow(float duration);
-    /// Shows "SLOW!".
-    void SpawnEffectFloatingText() const;
+    /// Shows "SLOW!", once for slows that come together.
+    void SpawnEffectFloatingText();
 
     void OnGetFromPool() override;
     void OnReturnToPool() override;
@@ -191,6 +191,7 @@ private:
     int life = 0;
     Vec3 lastPosition;
     float lastUpdateTime = 0;
+    float nextSlowWordTime = 0;
     bool isMoving = false;
     bool followsLane = false;
     /// Outlasts a hero that is destroyed, so that the enemy walks on.
