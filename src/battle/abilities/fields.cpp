@@ -1,7 +1,6 @@
 #include "battle/abilities/fields.h"
 
 #include "battle/enemies/effect_modifiers.h"
-#include "battle/enemies/enemy_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 
@@ -24,25 +23,22 @@ void SlowZoneArea::Place(const Template& zone, Vec3 position, float radius, floa
 
 void SlowZoneArea::Enter(Collider& other) {
     EnemyMotor* enemy = other.Get<EnemyMotor>();
-    const auto isListed = [enemy](const Slowed& slowed) {
-        return slowed.enemy == enemy && slowed.life == enemy->Life();
-    };
-    if (enemy && std::ranges::none_of(affectedEnemies, isListed)) {
+    if (enemy && std::ranges::find(affectedEnemies, enemy, &EnemyLife::Get) == affectedEnemies.end()) {
         enemy->speedModifier->ApplySlow(slowRatio, duration);
-        affectedEnemies.push_back({enemy, enemy->Life()});
+        affectedEnemies.emplace_back(*enemy);
     }
 }
 
 void SlowZoneArea::Exit(Collider& other) {
     if (EnemyMotor* enemy = other.Get<EnemyMotor>()) {
         enemy->speedModifier->RemoveSlow();
-        std::erase_if(affectedEnemies, [enemy](const Slowed& slowed) { return slowed.enemy == enemy; });
+        std::erase_if(affectedEnemies, [enemy](const EnemyLife& slowed) { return slowed.Get() == enemy; });
     }
 }
 
 void SlowZoneArea::Disabled() {
-    for (const auto& [enemy, life] : std::exchange(affectedEnemies, {})) {
-        if (enemy && enemy->IsInPlay(life)) {
+    for (const EnemyLife& slowed : std::exchange(affectedEnemies, {})) {
+        if (const EnemyMotor* enemy = slowed.Get()) {
             enemy->speedModifier->RemoveSlow();
         }
     }
@@ -52,14 +48,14 @@ ElectricFieldZone::ElectricFieldZone(Collider& trigger) { trigger.OnEnter.Add(*t
 
 void ElectricFieldZone::Enter(Collider& other) {
     if (EnemyMotor* enemy = other.Get<EnemyMotor>()) {
-        Run(Hurt(enemy, enemy->Life()));
+        Run(Hurt(EnemyLife(*enemy)));
     }
 }
 
-Routine ElectricFieldZone::Hurt(Ref<EnemyMotor> enemy, int life) {
+Routine ElectricFieldZone::Hurt(EnemyLife victim) {
     float timer = 0;
-    while (timer < duration && enemy && enemy->IsInPlay(life)) {
-        enemy->TakeDamage(damageAmount, DamageType::Regular);
+    while (timer < duration && victim.Get()) {
+        victim.Get()->TakeDamage(damageAmount, DamageType::Regular);
         co_await Seconds(tickInterval);
         timer += tickInterval;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/enemies/enemy_motor.h"
 #include "engine/scene/component.h"
 
 // Patches of ground that act on the enemies which walk into them.
@@ -7,7 +8,6 @@
 namespace orsk {
 
 class Collider;
-class EnemyMotor;
 class SphereCollider;
 class Template;
 
@@ -25,17 +25,12 @@ public:
     static void Place(const Template& zone, Vec3 position, float radius, float slowRatio, float duration);
 
 private:
-    struct Slowed {
-        Ref<EnemyMotor> enemy;
-        int life;
-    };
-
     void Disabled() override;
     void Enter(Collider& other);
     void Exit(Collider& other);
 
     SphereCollider& sphere;
-    std::vector<Slowed> affectedEnemies;
+    std::vector<EnemyLife> affectedEnemies;
 };
 
 /// A short-lived field. An enemy that enters it is hurt at a beat, even after it has left.
@@ -50,7 +45,7 @@ public:
 private:
     void Started() override { object.DestroyAfter(duration); }
     void Enter(Collider& other);
-    Routine Hurt(Ref<EnemyMotor> enemy, int life);
+    Routine Hurt(EnemyLife victim);
 };
 
 /// Drops fields where its carrier stands, at a beat.

@@ -13,8 +13,8 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/template.h"
 #include "engine/text/log.h"
-#include "progress/quests/quest_event_router.h"
 #include "engine/time/time.h"
+#include "progress/quests/quest_event_router.h"
 
 namespace orsk {
 

@@ -206,6 +206,7 @@ public:
     explicit EnemyLife(EnemyMotor& followed) : enemy(followed), life(followed.Life()) {}
 
     EnemyMotor* Get() const { return enemy && enemy->IsInPlay(life) ? enemy.Get() : nullptr; }
+    bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
 
 private:
     Ref<EnemyMotor> enemy;

@@ -18,9 +18,7 @@ HeroProjectile::HeroProjectile(Body& body, Collider& trigger) : rigidBody(body) 
 }
 
 void HeroProjectile::SetProjectile(Vec3 targetPos, float damageAmount, DamageType damageType, Object* targetTr) {
-    targetTransform = targetTr;
-    targetEnemy = targetTr ? targetTr->Get<EnemyMotor>() : nullptr;
-    targetLife = targetEnemy ? targetEnemy->Life() : 0;
+    targetTransform = targetTr ? Quarry(*targetTr) : Quarry();
     amount = damageAmount;
     type = damageType;
     rigidBody.useGravity = true;
@@ -33,15 +31,11 @@ Vec3 HeroProjectile::CalculateArcVelocity(Vec3 start, Vec3 end, float speed, flo
     return ((end - start).WithY(0).Normalized() * speed).WithY(Clamp(climb, -FastestClimb, FastestClimb));
 }
 
-bool HeroProjectile::HasTarget() const {
-    return targetTransform && (!targetEnemy || targetEnemy->IsInPlay(targetLife));
-}
-
 void HeroProjectile::Update() {
     age += Time::Delta();
     const float speed = rigidBody.velocity.Length();
-    if (age >= homingStartDelay && HasTarget()) {
-        const Vec3 wanted = (targetTransform->Position() - Position()).Normalized();
+    if (const Object* target = targetTransform.Get(); target && age >= homingStartDelay) {
+        const Vec3 wanted = (target->Position() - Position()).Normalized();
         rigidBody.velocity = Slerp(rigidBody.velocity.Normalized(), wanted, Time::Delta() * homingTurnSpeed) * speed;
     }
     if (speed > 0.1f) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "battle/enemies/damagable.h"
+#include "battle/enemies/quarry.h"
 #include "engine/scene/component.h"
 
 namespace orsk {
 
 class Body;
 class Collider;
-class EnemyMotor;
 
 /// A shot that leaves on an arc, then steers at its target, and hits the first enemy that it touches.
 class HeroProjectile final : public Component {
@@ -31,14 +30,10 @@ public:
 
 private:
     void Update() override;
-    bool HasTarget() const;
     void Hit(Collider& other);
 
     Body& rigidBody;
-    Ref<Object> targetTransform;
-    /// Set when the target is an enemy, which is followed for one life only.
-    Ref<EnemyMotor> targetEnemy;
-    int targetLife = 0;
+    Quarry targetTransform;
     float age = 0;
     float amount = 0;
     DamageType type = DamageType::Regular;

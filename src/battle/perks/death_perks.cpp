@@ -1,7 +1,6 @@
 #include "battle/perks/death_perks.h"
 
 #include "battle/abilities/feedback.h"
-#include "battle/enemies/enemy_motor.h"
 #include "engine/data/archive.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/template.h"
@@ -28,9 +27,9 @@ void ShadowBloomPassive::Begin() {
 
 Routine ShadowBloomPassive::Bloom(Vec3 center) {
     Summon(*debuffZonePrefab, center, zoneDuration);
-    std::vector<Victim> caught;
+    std::vector<EnemyLife> caught;
     for (EnemyMotor& enemy : Overlap<EnemyMotor>(center, zoneRadius, Layer::Enemy)) {
-        const Victim victim{enemy, enemy.Life()};
+        const EnemyLife victim(enemy);
         if (IsPlain(enemy) && enemy.IsInPlay() && Distance(enemy.Position(), center) <= zoneRadius &&
             std::ranges::find(weakened, victim) == weakened.end()) {
             enemy.damage *= 1 - damageDebuffPercent;
@@ -42,12 +41,12 @@ Routine ShadowBloomPassive::Bloom(Vec3 center) {
     Restore(caught);
 }
 
-void ShadowBloomPassive::Restore(const std::vector<Victim>& victims) {
-    for (const Victim& victim : victims) {
+void ShadowBloomPassive::Restore(const std::vector<EnemyLife>& victims) {
+    for (const EnemyLife& victim : victims) {
         std::erase(weakened, victim);
         // Its pool has given a dead one its damage back.
-        if (victim.enemy && victim.enemy->IsInPlay(victim.life)) {
-            victim.enemy->damage /= 1 - damageDebuffPercent;
+        if (EnemyMotor* enemy = victim.Get()) {
+            enemy->damage /= 1 - damageDebuffPercent;
         }
     }
 }

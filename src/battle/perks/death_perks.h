@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/enemies/enemy_motor.h"
 #include "battle/perks/perk.h"
 
 // Perks that answer the death of an enemy.
@@ -21,19 +22,12 @@ public:
 
 private:
     /// An enemy in one of its lives.
-    struct Victim {
-        Ref<EnemyMotor> enemy;
-        int life;
-
-        bool operator==(const Victim& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
-    };
-
     void Begin() override;
     Routine Bloom(Vec3 center);
-    void Restore(const std::vector<Victim>& victims);
+    void Restore(const std::vector<EnemyLife>& victims);
 
     /// Blooms do not stack: an enemy is listed once, until the first that caught it ends.
-    std::vector<Victim> weakened;
+    std::vector<EnemyLife> weakened;
 };
 
 /// A perk that heals the hero by a share of its greatest health.

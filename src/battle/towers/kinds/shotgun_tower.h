@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/enemies/quarry.h"
 #include "battle/towers/projectiles/missile_templates.h"
-#include "battle/towers/projectiles/quarry.h"
 #include "battle/towers/tower_template.h"
 
 namespace orsk {

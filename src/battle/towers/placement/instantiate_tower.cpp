@@ -10,10 +10,10 @@
 #include "core/save/meta_save_manager.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/data/archive.h"
+#include "engine/dev_commands.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/scene/scenes.h"
 #include "progress/tutorial/tutorial_manager.h"
-#include "engine/dev_commands.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/towers/projectiles/quarry.h"
+#include "battle/enemies/quarry.h"
 #include "core/pools/object_pool.h"
 #include "core/stats/status_effect_type.h"
 #include "engine/tween/tween.h"

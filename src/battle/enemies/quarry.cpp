@@ -1,4 +1,4 @@
-#include "battle/towers/projectiles/quarry.h"
+#include "battle/enemies/quarry.h"
 
 namespace orsk {
 
