@@ -45,7 +45,7 @@ std::string Wins(const Attempts& attempts) {
 
 std::string Waves(const Attempts& attempts) { return Format("{0:F1}", Mean(attempts, &Attempt::wave)); }
 
-/// A trial, with the place of a row's name still open.
+/// A trial, which each row of a table completes.
 struct Column {
     std::string title;
     Trial trial;
@@ -74,11 +74,10 @@ void PrintGrid(const Runner& runner, const std::string& corner, const Cells& row
 
 void SetScene(Trial& trial, const std::string& scene) { trial.scene = scene; }
 
-void Campaign(const Runner& runner, const Roster& roster) {
-    for (const Effort effort : {Effort::Casual, Effort::Earnest}) {
+template <Effort effort> void Campaign(const Runner& runner, const Roster& roster) {
         const Runs runs = runner.Play({{.effort = effort}}).front();
         const Attempts all = Flatten(runs);
-        PrintHead({ToText(effort), "first try", "attempts", "minutes", "tower level", "player level"});
+        PrintHead({"level", "first try", "attempts", "minutes", "tower level", "player level"});
         for (int level = 1; level <= Count(roster.levels); ++level) {
             Attempts firsts;
             for (const Attempts& run : runs) {
@@ -94,13 +93,12 @@ void Campaign(const Runner& runner, const Roster& roster) {
         const float each = float(Count(all)) / float(Count(runs));
         PrintRow({"all", "", Format("{0:F1} ({1} to {2})", each, fewest.size(), most.size()),
                   Format("{0:F0}", Mean(all, &Attempt::minutes) * each), "", ""});
-        std::cout << '\n';
-    }
 }
 
 void Levels(const Runner& runner, const Roster& roster) {
+    const auto anyWins = [](const Attempts& all) { return Format("{0:0%}", Mean(all, &Attempt::won)); };
     PrintGrid(runner, "level", roster.levels,
-              {{"idle, 1", {.effort = Effort::Idle}},
+              {{"idle, 1, with revives", {.loadout = {.revives = true}, .effort = Effort::Idle}, anyWins},
                {"casual, 1", {.effort = Effort::Casual}},
                {"earnest, 1", {}},
                {"casual, 5", {.loadout = Loadout::AllAt(5), .effort = Effort::Casual}},
@@ -138,7 +136,7 @@ std::vector<Column> EndlessAt(int Loadout::* part, std::initializer_list<int> le
 }
 
 void Towers(const Runner& runner, const Roster& roster) {
-    std::vector<Column> columns = EndlessAt(&Loadout::towerLevel, {1, 10, 20});
+    std::vector<Column> columns = EndlessAt(&Loadout::towerLevel, {1, 20});
     columns.push_back({"level 10, with Archer and Bomber",
                        {"Level_Endless", {.towers = {"Archer", "Bomber"}, .towerLevel = 10}},
                        Waves});
@@ -150,12 +148,12 @@ void Towers(const Runner& runner, const Roster& roster) {
 }
 
 void Heroes(const Runner& runner, const Roster& roster) {
-    PrintGrid(runner, "hero", roster.heroes, EndlessAt(&Loadout::heroLevel, {1, 10, TopLevel}),
+    PrintGrid(runner, "hero", roster.heroes, EndlessAt(&Loadout::heroLevel, {1, TopLevel}),
               [](Trial& trial, const std::string& id) { trial.loadout.hero = id; });
 }
 
 void Spells(const Runner& runner, const Roster& roster) {
-    PrintGrid(runner, "spell", roster.spells, EndlessAt(&Loadout::spellLevel, {1, 10, TopLevel}),
+    PrintGrid(runner, "spell", roster.spells, EndlessAt(&Loadout::spellLevel, {1, TopLevel}),
               [](Trial& trial, const std::string& id) { trial.loadout.spell = id; });
 }
 
@@ -163,7 +161,7 @@ void Spells(const Runner& runner, const Roster& roster) {
 
 const OrderedMap<std::string, Table>& Tables() {
     static const OrderedMap<std::string, Table> tables{
-        {"campaign", Campaign}, {"levels", Levels}, {"difficulties", Difficulties},
+        {"casual", Campaign<Effort::Casual>}, {"earnest", Campaign<Effort::Earnest>}, {"levels", Levels}, {"difficulties", Difficulties},
         {"towers", Towers},     {"heroes", Heroes}, {"spells", Spells},
         {"modes", Modes}};
     return tables;

@@ -11,6 +11,7 @@
 #include "core/stats/stat_visual_library.h"
 #include "core/stats/status_effect_icon_library.h"
 #include "engine/data/content.h"
+#include "engine/data/quoted_numbers.h"
 
 namespace orsk {
 
@@ -58,6 +59,12 @@ void CheckCollection(Problems& problems) {
     }
 }
 
+void CheckAbilityTexts(Problems& problems) {
+    for (const AbilityStrategySO& ability : Assets::All<AbilityStrategySO>()) {
+        problems.Require(!HasUnfilledSlot(ability.description), "the Description of '{0}' quotes a number that is not there", ability.AssetName());
+    }
+}
+
 /// A new player's record passes over what it cannot find, and could then start no level.
 void CheckNewPlayerKit(Problems& problems) {
     const auto* settings = Assets::First<SaveSettings>();
@@ -93,6 +100,7 @@ void RegisterCoreAssets(AssetTypes& types) {
     types.Add<LevelRewardSO, BossRushRewardData, LoseRewardSO>();
     types.AddRule("resources", CheckResources);
     types.AddRule("collection", CheckCollection);
+    types.AddRule("ability texts", CheckAbilityTexts);
     types.AddRule("new player", CheckNewPlayerKit);
 }
 

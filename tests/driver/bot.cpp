@@ -128,7 +128,7 @@ private:
         if (Contains(text, "full health")) {
             return hurt ? 3 : 0;
         }
-        return Contains(text, "damage") || Contains(text, "half speed") || Contains(text, "pads") ? 1.5f
+        return Contains(text, "damage") || Contains(text, "cross it") || Contains(text, "pads") ? 1.5f
                : Contains(text, "cooldown")                                                       ? 1
                                                                                                   : 0;
     }

@@ -5,11 +5,13 @@
 #include "core/definitions/tower_definition.h"
 #include "core/instances/owned_instances.h"
 #include "core/rarity/rarity_config.h"
+#include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
 #include "engine/application.h"
 #include "engine/text/strings.h"
 #include "engine/time/clock.h"
+#include "menu/key_chests/key_chest_config.h"
 
 namespace orsk::driver {
 namespace {
@@ -55,59 +57,6 @@ void Leave(const Player& player) {
 }
 
 bool HasBadge(std::string_view button) { return Player::Sees(Format("{0}/Count", button)); }
-
-// ---- Collecting
-
-void ClaimDailyReward(const Player& player) {
-    if (HasBadge("Daily")) {
-        Open(player, "Daily");
-        Try(player, "\"CLAIM\"");
-        Accept(player);
-        Leave(player);
-    }
-}
-
-void CollectOfflineGold(const Player& player) {
-    Open(player, "Offline");
-    Try(player, "OfflineGold/Collect");
-    Accept(player);
-    Leave(player);
-}
-
-void ClaimStars(const Player& player) {
-    if (HasBadge("Play")) {
-        Open(player, "Play");
-        Open(player, "Campaign");
-        while (Try(player, "StarTrack/Claim")) {
-            Accept(player);
-        }
-        Leave(player);
-    }
-}
-
-void TendChests(const Player& player) {
-    for (int slot = 1; slot <= Count(PlayerSave().chestSlots); ++slot) {
-        const std::string chest = Format("Chest_{0}/Chest", slot);
-        if (const std::string state = Player::Read(chest + "/Timer"); state == "Claim") {
-            Open(player, chest);
-            Accept(player);
-        } else if (state == "Tap to View") {
-            Open(player, chest);
-            Try(player, "ChestDetail/Unlock");
-        }
-        Leave(player);
-    }
-}
-
-void Summon(const Player& player) {
-    Open(player, "Shelf/Summon");
-    for (const char* pool : {"CommonPool", "AdvancedPool"}) {
-        Try(player, pool);
-        while (HasBadge(pool) && Try(player, "SummonButton") && Accept(player)) {
-        }
-    }
-    Leave(player);
-}
 
 // ---- Spending. It decides by the record, where a person would read the same off the collection's lists.
 
@@ -240,12 +189,89 @@ void Reach(const Player& player, std::string_view target) {
     player.Tap(target);
 }
 
+void ClaimDailyReward(const Player& player) {
+    if (HasBadge("Daily")) {
+        Open(player, "Daily");
+        Try(player, "\"CLAIM\"");
+        Accept(player);
+        Leave(player);
+    }
+}
+
+void CollectOfflineGold(const Player& player) {
+    Open(player, "Offline");
+    Try(player, "OfflineGold/Collect");
+    Accept(player);
+    Leave(player);
+}
+
+void ClaimStars(const Player& player) {
+    if (HasBadge("Play")) {
+        Open(player, "Play");
+        Open(player, "Campaign");
+        while (Try(player, "StarTrack/Claim")) {
+            Accept(player);
+        }
+        Leave(player);
+    }
+}
+
+void ClaimQuests(const Player& player) {
+    if (HasBadge("Quests")) {
+        Open(player, "Quests");
+        for (const char* tab : {"DailyTab", "WeeklyTab"}) {
+            Open(player, tab);
+            while (Try(player, "Claim") && Accept(player)) {
+            }
+        }
+        Leave(player);
+    }
+}
+
+void UseKeys(const Player& player) {
+    Open(player, "Shelf/Shop");
+    Open(player, "ChestsTab");
+    for (const KeyChestConfigSO& chest : Assets::All<KeyChestConfigSO>()) {
+        while (ResourceManager::Instance()->GetResourceAmount(chest.keyType) > 0) {
+            Open(player, chest.AssetName() + "/Key");
+            Accept(player);
+        }
+    }
+    Leave(player);
+}
+
+void TendChests(const Player& player) {
+    for (int slot = 1; slot <= Count(PlayerSave().chestSlots); ++slot) {
+        const std::string chest = Format("Chest_{0}/Chest", slot);
+        if (const std::string state = Player::Read(chest + "/Timer"); state == "Claim") {
+            Open(player, chest);
+            Accept(player);
+        } else if (state == "Tap to View") {
+            Open(player, chest);
+            Try(player, "ChestDetail/Unlock");
+        }
+        Leave(player);
+    }
+}
+
+void Summon(const Player& player) {
+    Open(player, "Shelf/Summon");
+    for (const char* pool : {"CommonPool", "AdvancedPool"}) {
+        Try(player, pool);
+        while (HasBadge(pool) && Try(player, "SummonButton") && Accept(player)) {
+        }
+    }
+    Leave(player);
+}
+
 void CollectRewards(const Player& player) {
     ClaimDailyReward(player);
     CollectOfflineGold(player);
     ClaimStars(player);
     TendChests(player);
     Summon(player);
+    ClaimQuests(player);
+    UseKeys(player);
 }
 
 void SpendEarnings(const Player& player) {

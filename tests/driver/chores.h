@@ -14,7 +14,17 @@ void StayAway(const Player& player, TimeSpan span);
 /// Taps the target, after scrolling to it if need be.
 void Reach(const Player& player, std::string_view target);
 
-/// Takes all that is due: the daily reward, offline gold, stars, quests, chests and summons.
+void ClaimDailyReward(const Player& player);
+void CollectOfflineGold(const Player& player);
+void ClaimStars(const Player& player);
+void ClaimQuests(const Player& player);
+void UseKeys(const Player& player);
+/// Opens those that are ready, and starts the others unlocking.
+void TendChests(const Player& player);
+/// The free one, and one for every shard.
+void Summon(const Player& player);
+
+/// All of the above.
 void CollectRewards(const Player& player);
 
 /// Merges, equips the best that it owns, and buys every upgrade that it can.

@@ -5,6 +5,7 @@
 #include "core/common/defaults.h"
 #include "engine/data/archive.h"
 #include "engine/draw/sprite.h"
+#include "progress/campaign/level_database.h"
 
 namespace orsk {
 
@@ -15,7 +16,7 @@ void EnemyVitalDataSO::Fields(Archive& a) {
     a("TierHPStep", TierHPStep)("TierXPStep", TierXPStep);
     a("TierLootChanceStep", TierLootChanceStep)("TierLootAmountStep", TierLootAmountStep);
     a("bounty", bounty)("TierBountyStep", TierBountyStep)("BaseXP", BaseXP);
-    a("physicalArmor", physicalArmor)("magicResistance", magicResistance)("Power", Power);
+    a("physicalArmor", physicalArmor)("magicResistance", magicResistance)("Power", Power)("role", role);
 }
 
 void EnemyVitalDataSO::Check(Problems& problems) const {
@@ -26,7 +27,7 @@ void EnemyVitalDataSO::Check(Problems& problems) const {
 
 void EnemyInnitDataSO::Fields(Archive& a) {
     a.Require("EnemyPrefab", EnemyPrefab).Require("EnemyVitalData", EnemyVitalData).Require("LootData", LootData);
-    a("PoolKey", PoolKey).Require("enemyIcon", enemyIcon)("IsBoss", IsBoss)("Power", Power);
+    a("PoolKey", PoolKey).Require("enemyIcon", enemyIcon)("IsBoss", IsBoss)("Power", Power)("role", role);
 }
 
 void EnemyInnitDataSO::Loaded() {

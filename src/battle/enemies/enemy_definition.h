@@ -12,6 +12,7 @@ namespace orsk {
 class EnemyTemplate;
 class LootDataSO;
 class Sprite;
+enum class EnemyIndexType;
 
 /// The numbers of a kind of enemy, at tier 1.
 class EnemyVitalDataSO final : public Asset {
@@ -61,6 +62,8 @@ public:
     bool IsBoss = false;
     /// A designer's rating, which no rule reads.
     float Power = 0;
+    /// What it counts as in the enemy mix that the menu shows of a level.
+    EnemyIndexType role{};
 
     const Sprite* Icon() const override { return enemyIcon; }
     float BaseHealth() const override { return EnemyVitalData->Health; }

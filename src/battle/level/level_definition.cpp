@@ -1,6 +1,7 @@
 #include "battle/level/level_definition.h"
 
 #include "battle/hazards/challenge_scheduler.h"
+#include "battle/level/campaign_rules.h"
 #include "core/common/defaults.h"
 #include "core/rewards/reward_tables.h"
 #include "engine/data/archive.h"
@@ -39,6 +40,9 @@ void LevelDefinition::Check(Problems& problems) const {
 
 bool IsTutorialLevel() { return Scenes::ActiveName() == "Level_Tutorial"; }
 
-void RegisterLevelAssets(AssetTypes& types) { types.Add<LevelDefinition>(); }
+void RegisterLevelAssets(AssetTypes& types) {
+    types.Add<LevelDefinition>();
+    RegisterCampaignRules(types);
+}
 
 } // namespace orsk

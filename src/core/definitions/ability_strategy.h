@@ -17,6 +17,7 @@ public:
     /// The asset's name unless content gives another.
     std::string abilityID;
     Ref<const Sprite> icon;
+    /// Content may leave slots in it for the ability's own numbers.
     std::string description;
     RarityType rarity = RarityType::Common;
 
@@ -30,6 +31,7 @@ public:
 
     /// The keys are "abilityID", "icon", "Description" and "definitionRarity".
     void Fields(Archive& a) override;
+    void Loaded() override;
 };
 
 /// An ability that waits for a point on the ground, given just before it runs.

@@ -100,6 +100,11 @@ void SpellStrategySO::Fields(Archive& a) {
     FillEmpty(icon, SpellCollectionSprite, SpellGeneralUpgradeSprite, SpellEquipSprite, SpellInGameIconSprite);
 }
 
+void SpellStrategySO::Loaded() {
+    AbilityStrategySO::Loaded();
+    FillTrack();
+}
+
 void SpellStrategySO::Check(Problems& problems) const {
     CheckTrack(problems);
     problems.Require(icon, "needs an icon");

@@ -51,7 +51,7 @@ public:
     void ResetRuntimeBuffs();
 
     void Fields(Archive& a) override;
-    void Loaded() override { FillTrack(); }
+    void Loaded() override;
     void Check(Problems& problems) const override;
 };
 

@@ -52,6 +52,8 @@ TEST_F(CardEffectsTest, EachCardChangesWhatItSays) {
     const ResourceManager& wallet = *ResourceManager::Instance();
     const auto health = [&] { return castle.CurrentHealth; };
 
+    const auto& archerStep = Assets::Get<InGameTowerUpgradeRewardSO>("UpgradeArcher").upgradeEntries[0].StatUpgrades;
+
     struct Case {
         const char* card;
         std::function<float()> measure;
@@ -65,7 +67,7 @@ TEST_F(CardEffectsTest, EachCardChangesWhatItSays) {
         {"Fortune", [] { return LootModifierManager::Instance()->GetDropRateMultiplier({}); }, 0.25f},
         {"UpgradeBjorn", [] { return Hero().damage; }, Hero().damage * 0.3f},
         {"UpgradeMeteor", [] { return Assets::Get<SpellStrategySO>("Meteor").GetStatsAtLevel(1).Cooldown; }, -2},
-        {"UpgradeArcher", [&] { return tower.Stats.Damage; }, 3},
+        {"UpgradeArcher", [&] { return tower.Stats.Damage; }, archerStep.front().Value},
         {"Bolt", health, -80},
         {"Trolls", NextWaveSize, 3},
         {"HardyFoes", [&] { return waves.HealthMultiplier; }, 1.65f - waves.HealthMultiplier},
@@ -79,7 +81,7 @@ TEST_F(CardEffectsTest, EachCardChangesWhatItSays) {
         {"HealingTotem", Working("HealTotem"), 1},
         {"WarTotem", Working("SpeedTotem"), 1},
         {"Watchtower", Working("HeroDamageTower"), 1},
-        {"Sabotage", [&] { return tower.Stats.Range; }, -tower.Stats.Range},
+        {"Sabotage", [&] { return float(tower.Stats.Range > 0); }, -1},
     };
     for (const auto& [card, measure, change] : cases) {
         const float before = measure();

@@ -113,14 +113,18 @@ TEST_F(TowerTest, TheBeamRampsUpAndStartsOverOnTheNextEnemyAtOnce) {
     EnemyMotor& second = SpawnStanding(tower, 7);
     SpawnStanding(tower, 9);
     ASSERT_TRUE(StepUntil([&] { return hits.size() == 7; }));
-    EXPECT_EQ(hits, (std::vector<float>{10, 12, 14, 16, 18, 20, 20}));
+    const float least = tower.GetEffectiveStat(StatType::InitDamage, 0);
+    const float most = tower.GetEffectiveStat(StatType::MaxDamage, 0);
+    for (int hit = 0; hit < 7; ++hit) {
+        EXPECT_FLOAT_EQ(hits[hit], Lerp(least, most, Min(float(hit) / 5, 1)));
+    }
 
     hits.clear();
     first.Death();
     Step(3);
     second.object.Translate(Vec3::Right * 30);
     Step(3);
-    EXPECT_EQ(hits, (std::vector<float>{10, 10}));
+    EXPECT_EQ(hits, (std::vector<float>{least, least}));
 
     Time::SetScale(3);
     const LaserScript& laser = *tower.object.GetInChildren<LaserScript>();
@@ -157,7 +161,7 @@ TEST_F(TowerTest, LightningLinksTheNearestFourAndFollowsTheTowersDamage) {
         enemies.push_back(&SpawnStanding(tower, distance));
     }
     Step(3);
-    EXPECT_EQ(hits, std::vector<float>(4, 13));
+    EXPECT_EQ(hits, std::vector<float>(4, tower.Stats.Damage - 2));
     EXPECT_EQ(enemies.back()->currentHealth, enemies.back()->MaxHealth);
 
     const auto& launcher = tower.Get<TeslaTower>()->launcher;
@@ -208,10 +212,10 @@ TEST_F(TowerTest, AnAttackCalledByHandIsAVolleyOfEveryLauncherGained) {
     EnemyMotor& enemy = SpawnStanding(tower, 4);
     Step();
     tower.InvokeAttack(enemy.object);
-    Advance(0.9f);
+    Advance(0.4f);
+    EXPECT_EQ(hits.size(), 1u);
+    Advance(1);
     EXPECT_EQ(hits.size(), 2u);
-    Advance(0.5f);
-    EXPECT_EQ(hits.size(), 3u);
 
     enemy.object.Translate(Vec3::Right * 20);
     tower.Targeting->ValidateCurrentTarget();
