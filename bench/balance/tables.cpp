@@ -75,24 +75,24 @@ void PrintGrid(const Runner& runner, const std::string& corner, const Cells& row
 void SetScene(Trial& trial, const std::string& scene) { trial.scene = scene; }
 
 template <Effort effort> void Campaign(const Runner& runner, const Roster& roster) {
-        const Runs runs = runner.Play({{.effort = effort}}).front();
-        const Attempts all = Flatten(runs);
-        PrintHead({"level", "first try", "attempts", "minutes", "tower level", "player level"});
-        for (int level = 1; level <= Count(roster.levels); ++level) {
-            Attempts firsts;
-            for (const Attempts& run : runs) {
-                firsts.push_back(*std::ranges::find(run, level, &Attempt::level));
-            }
-            PrintRow({roster.levels[level - 1], Wins(firsts),
-                      Format("{0:F1}", float(std::ranges::count(all, level, &Attempt::level)) / float(Count(runs))),
-                      Format("{0:F1}", Mean(firsts, &Attempt::minutes)),
-                      Format("{0:F1}", Mean(firsts, &Attempt::towerLevel)),
-                      Format("{0:F1}", Mean(firsts, &Attempt::playerLevel))});
+    const Runs runs = runner.Play({{.effort = effort}}).front();
+    const Attempts all = Flatten(runs);
+    PrintHead({"level", "first try", "attempts", "minutes", "tower level", "player level"});
+    for (int level = 1; level <= Count(roster.levels); ++level) {
+        Attempts firsts;
+        for (const Attempts& run : runs) {
+            firsts.push_back(*std::ranges::find(run, level, &Attempt::level));
         }
-        const auto [fewest, most] = std::ranges::minmax(runs, {}, &Attempts::size);
-        const float each = float(Count(all)) / float(Count(runs));
-        PrintRow({"all", "", Format("{0:F1} ({1} to {2})", each, fewest.size(), most.size()),
-                  Format("{0:F0}", Mean(all, &Attempt::minutes) * each), "", ""});
+        PrintRow({roster.levels[level - 1], Wins(firsts),
+                  Format("{0:F1}", float(std::ranges::count(all, level, &Attempt::level)) / float(Count(runs))),
+                  Format("{0:F1}", Mean(firsts, &Attempt::minutes)),
+                  Format("{0:F1}", Mean(firsts, &Attempt::towerLevel)),
+                  Format("{0:F1}", Mean(firsts, &Attempt::playerLevel))});
+    }
+    const auto [fewest, most] = std::ranges::minmax(runs, {}, &Attempts::size);
+    const float each = float(Count(all)) / float(Count(runs));
+    PrintRow({"all", "", Format("{0:F1} ({1} to {2})", each, fewest.size(), most.size()),
+              Format("{0:F0}", Mean(all, &Attempt::minutes) * each), "", ""});
 }
 
 void Levels(const Runner& runner, const Roster& roster) {
@@ -160,10 +160,14 @@ void Spells(const Runner& runner, const Roster& roster) {
 } // namespace
 
 const OrderedMap<std::string, Table>& Tables() {
-    static const OrderedMap<std::string, Table> tables{
-        {"casual", Campaign<Effort::Casual>}, {"earnest", Campaign<Effort::Earnest>}, {"levels", Levels}, {"difficulties", Difficulties},
-        {"towers", Towers},     {"heroes", Heroes}, {"spells", Spells},
-        {"modes", Modes}};
+    static const OrderedMap<std::string, Table> tables{{"casual", Campaign<Effort::Casual>},
+                                                       {"earnest", Campaign<Effort::Earnest>},
+                                                       {"levels", Levels},
+                                                       {"difficulties", Difficulties},
+                                                       {"towers", Towers},
+                                                       {"heroes", Heroes},
+                                                       {"spells", Spells},
+                                                       {"modes", Modes}};
     return tables;
 }
 

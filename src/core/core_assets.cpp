@@ -61,7 +61,8 @@ void CheckCollection(Problems& problems) {
 
 void CheckAbilityTexts(Problems& problems) {
     for (const AbilityStrategySO& ability : Assets::All<AbilityStrategySO>()) {
-        problems.Require(!HasUnfilledSlot(ability.description), "the Description of '{0}' quotes a number that is not there", ability.AssetName());
+        problems.Require(!HasUnfilledSlot(ability.description),
+                         "the Description of '{0}' quotes a number that is not there", ability.AssetName());
     }
 }
 

@@ -30,7 +30,8 @@ TEST_F(CampaignRulesTest, SlipsBetweenTheFilesOfALevelAreAllReported) {
         {"enemies/loot.json", "[16, 19]", "[160, 190]", "would hide a lesson"},
     };
     const std::string folder = dataDir + "/content";
-    std::filesystem::copy(std::filesystem::canonical(ContentFolder()), folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::canonical(ContentFolder()), folder,
+                          std::filesystem::copy_options::recursive);
     for (const auto& slip : slips) {
         std::ifstream file(folder + "/" + slip.file);
         const std::string text(std::istreambuf_iterator<char>(file), {});

@@ -78,9 +78,12 @@ void BuyDailyOffer(const Player& player) {
 }
 
 TEST_F(EightDaysTest, EverythingComesRoundAndPaysOnce) {
-    const std::pair<const char*, void (*)(const Player&)> sources[] = {
-        {"daily reward", ClaimDailyReward}, {"offline gold", CollectOfflineGold}, {"chests", TendChests},
-        {"summon", Summon},                 {"daily offer", BuyDailyOffer},       {"quests", ClaimQuests}};
+    const std::pair<const char*, void (*)(const Player&)> sources[] = {{"daily reward", ClaimDailyReward},
+                                                                       {"offline gold", CollectOfflineGold},
+                                                                       {"chests", TendChests},
+                                                                       {"summon", Summon},
+                                                                       {"daily offer", BuyDailyOffer},
+                                                                       {"quests", ClaimQuests}};
 
     Launch();
     PlayTutorial(player);

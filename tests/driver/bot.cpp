@@ -129,8 +129,8 @@ private:
             return hurt ? 3 : 0;
         }
         return Contains(text, "damage") || Contains(text, "cross it") || Contains(text, "pads") ? 1.5f
-               : Contains(text, "cooldown")                                                       ? 1
-                                                                                                  : 0;
+               : Contains(text, "cooldown")                                                     ? 1
+                                                                                                : 0;
     }
 
     bool PickCard() const {

@@ -16,7 +16,7 @@ void EnemyVitalDataSO::Fields(Archive& a) {
     a("TierHPStep", TierHPStep)("TierXPStep", TierXPStep);
     a("TierLootChanceStep", TierLootChanceStep)("TierLootAmountStep", TierLootAmountStep);
     a("bounty", bounty)("TierBountyStep", TierBountyStep)("BaseXP", BaseXP);
-    a("physicalArmor", physicalArmor)("magicResistance", magicResistance)("Power", Power)("role", role);
+    a("physicalArmor", physicalArmor)("magicResistance", magicResistance)("Power", Power);
 }
 
 void EnemyVitalDataSO::Check(Problems& problems) const {

@@ -60,9 +60,9 @@ void CheckPreview(const LevelData& row, std::vector<EnemyGroup> groups, Problems
         }
         const float share = 100 * float(count) / float(Max(CountEnemies(groups), 1));
         const auto shown = std::ranges::find(row.enemyCompositions, role, &EnemyIndex::type);
-        problems.Require(std::abs(share - (shown == row.enemyCompositions.end() ? 0 : shown->percentage)) < MixTolerance,
-                         "{0}: enemyCompositions must give {1} about {2:F0}, as its waves do", row.sceneName, role,
-                         share);
+        problems.Require(
+            std::abs(share - (shown == row.enemyCompositions.end() ? 0 : shown->percentage)) < MixTolerance,
+            "{0}: enemyCompositions must give {1} about {2:F0}, as its waves do", row.sceneName, role, share);
     }
 }
 

@@ -65,11 +65,12 @@ TEST_F(AreasTest, HurtOrHealTheHeroAtOnceAndThenAtABeat) {
 
 TEST_F(AreasTest, ActOnTheEnemiesInside) {
     const auto strength = [](const char* name) { return Assets::Get<AreaDefinition>(name).strength; };
-    for (const auto& [kind, health, pace] : {std::tuple{SpotKind::EnemyDamageArea, 50 - strength("EnemyDamageArea"), 1.f},
-                                             {SpotKind::EnemyHitObject, 50 - strength("EnemyHitObject"), 1},
-                                             {SpotKind::EnemyHealArea, 50 + strength("EnemyHealArea"), 1},
-                                             {SpotKind::EnemySlowArea, 50, strength("EnemySlowArea")},
-                                             {SpotKind::EnemySpeedArea, 50, strength("EnemySpeedArea")}}) {
+    for (const auto& [kind, health, pace] :
+         {std::tuple{SpotKind::EnemyDamageArea, 50 - strength("EnemyDamageArea"), 1.f},
+          {SpotKind::EnemyHitObject, 50 - strength("EnemyHitObject"), 1},
+          {SpotKind::EnemyHealArea, 50 + strength("EnemyHealArea"), 1},
+          {SpotKind::EnemySlowArea, 50, strength("EnemySlowArea")},
+          {SpotKind::EnemySpeedArea, 50, strength("EnemySpeedArea")}}) {
         EnemyMotor& enemy = Spawn();
         const float speed = enemy.GetMovementSpeed();
         Object& area = Lay(kind, enemy.Position());
