@@ -81,6 +81,8 @@ TEST_F(LaserTest, ItBouncesBetweenMirrorsAndRunsOutWhenOneIsGone) {
     EXPECT_LT(Distance(laser.Ornaments().GetCollidersPosition(false)[1], laser.Points()[2]), 0.01f);
     laser.RemoveLastPositionLRs();
     EXPECT_EQ(laser.Points().size(), 4u);
+    laser.Ornaments().RemoveLastByType(LaserOrnaments::PSLIST_TYPE::end);
+    EXPECT_EQ(laser.Ornaments().GetByType(LaserOrnaments::PSLIST_TYPE::end).size(), 3u);
 
     left.SetActive(false);
     laser.UpdateLaser();

@@ -98,6 +98,18 @@ TEST_F(TowerTest, HitsLeaveTheStatusEffectOfTheirTower) {
     }
 }
 
+TEST_F(TowerTest, AMarkIsSeenToEndWithItsTower) {
+    Tower& tower = Build("WellTower");
+    StatusEffectHandler& effects = *SpawnStanding(tower, 6).statusEffectHandler;
+    ASSERT_TRUE(StepUntil([&] { return effects.HasEffect(StatusEffectType::Mark); }));
+    Advance(0.2f);
+    bool told = false;
+    effects.OnChanged.Add(*this, [&] { told = true; });
+    tower.DestroyTower();
+    Step(2);
+    EXPECT_TRUE(told && !effects.HasEffect(StatusEffectType::Mark));
+}
+
 TEST_F(TowerTest, AnArcherCritsByItsChanceForFourTimesItsDamage) {
     const Tower& tower = Build("Archer");
     SpawnStanding(tower, 8);
@@ -127,7 +139,7 @@ TEST_F(TowerTest, TheBeamRampsUpAndStartsOverOnTheNextEnemyAtOnce) {
     EXPECT_EQ(hits, (std::vector<float>{least, least}));
 
     Time::SetScale(3);
-    const LaserScript& laser = *tower.object.GetInChildren<LaserScript>();
+    LaserScript& laser = *tower.object.GetInChildren<LaserScript>();
     EXPECT_FALSE(StepUntil([&] { return !laser.IsShown() || laser.Ornaments().EmittingCount() == 0; }, 1));
     tower.StunModifier->ApplyStun(5);
     EXPECT_TRUE(StepUntil([&] { return !laser.IsShown(); }, 0.5f));

@@ -10,6 +10,13 @@
 
 namespace orsk {
 
+namespace {
+
+/// What a stomp's effect covers at its own size.
+constexpr float StompEffectRadius = 3.3f;
+
+} // namespace
+
 void ExplodeEnemy::Enabled() {
     EnemyMotor::Enabled();
     mesh->SetActive(true);
@@ -50,7 +57,7 @@ void RangedEnemy::ActivateWeapon() {
 
 void TankMotor::ActivateWeapon() {
     EnemyMotor::ActivateWeapon();
-    PlayPooledEffect(*areaVFXPrefab, Position());
+    PlayPooledEffect(*areaVFXPrefab, Position(), range / StompEffectRadius);
 }
 
 void ExploderTemplate::Fields(Archive& a) {
@@ -96,12 +103,13 @@ EnemyMotor& RangedTemplate::AddMotor(Object& root, ModelView& view) const {
 
 void TankTemplate::Fields(Archive& a) {
     EnemyTemplate::Fields(a);
-    a.Require("areaVFXPrefab", areaVFXPrefab);
+    a.Require("areaVFXPrefab", areaVFXPrefab).Require("range", range);
 }
 
 EnemyMotor& TankTemplate::AddMotor(Object& root, ModelView& /*view*/) const {
     auto& enemy = root.Add<TankMotor>();
     enemy.areaVFXPrefab = areaVFXPrefab;
+    enemy.range = range;
     return enemy;
 }
 

@@ -47,6 +47,8 @@ public:
 class TankMotor final : public EnemyMotor {
 public:
     Ref<const Effect> areaVFXPrefab;
+    /// How far the shaking is seen. Only the target is hurt.
+    float range = 0;
 
     void ActivateWeapon() override;
 };
@@ -80,6 +82,7 @@ class TankTemplate final : public EnemyTemplate {
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
 
     Ref<const Effect> areaVFXPrefab;
+    float range = 0;
 };
 
 } // namespace orsk

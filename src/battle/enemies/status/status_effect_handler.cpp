@@ -93,19 +93,19 @@ void StatusEffectHandler::ClearAllEffects() {
 }
 
 void StatusEffectHandler::Update() {
-    bool countsDown = false;
+    bool hasAny = false;
     for (const StatusEffectType type : EnumValues<StatusEffectType>()) {
         StatusEffectInstance& effect = Slot(type);
         if (effect.isBurst) {
-            countsDown = true;
             Tick(effect);
         }
         if (effect.IsExpired() || !effect.EffectData) {
             RemoveEffect(type);
         }
+        hasAny |= effect.CurrentStacks > 0;
     }
-    // Most enemies have nothing to count, most of the time.
-    SetEnabled(countsDown);
+    // Most enemies have nothing to watch, most of the time.
+    SetEnabled(hasAny);
 }
 
 void StatusEffectHandler::Tick(StatusEffectInstance& effect) {

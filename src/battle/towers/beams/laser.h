@@ -47,7 +47,7 @@ public:
     const std::vector<Ref<Polyline>>& Lines() const { return lineRenderers; }
     /// Whether the ray to the pointer has hit something.
     bool GetCollisionStatus() const { return isColliding; }
-    const LaserOrnaments& Ornaments() const { return ornaments; }
+    LaserOrnaments& Ornaments() { return ornaments; }
 
 private:
     enum class Phase { Off, Growing, Settling, Steady, Shrinking };

@@ -43,6 +43,13 @@ void LaserOrnaments::Resize(float factor) {
     RescaleEffects(owner, factor);
 }
 
+void LaserOrnaments::RemoveLastByType(PSLIST_TYPE type) {
+    if (PSList& copies = ListOf(type); Count(copies) > 1) {
+        copies.back()->object.Destroy();
+        copies.pop_back();
+    }
+}
+
 ParticleEffect& LaserOrnaments::CopyOf(PSList& copies, int index, const LaserTemplate::Ornament& ornament) {
     while (Count(copies) <= index) {
         const Wiring wiring;

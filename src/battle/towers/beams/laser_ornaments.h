@@ -34,6 +34,8 @@ public:
     void Stop() { Place({}, false); }
     void Resize(float factor);
 
+    /// Gives up the last copy of an effect, unless it is the only one. It is made again if the beam needs it.
+    void RemoveLastByType(PSLIST_TYPE type);
     const PSList& GetByType(PSLIST_TYPE type) const { return psList[static_cast<int>(type)]; }
     /// One for each stretch, if the laser has any.
     Snapshot<BoxCollider> GetCollidersList() const;
