@@ -75,6 +75,37 @@ void CheckNotFrozen(const Player& player) {
     }
 }
 
+ResourceManager::Amounts Wallet() {
+    return FindPlayerSave() ? ResourceManager::Instance()->ResourceDictionary() : ResourceManager::Amounts();
+}
+
+/// Whether the player has more of something since then, and less of nothing.
+bool GainedForFree(const ResourceManager::Amounts& before) {
+    bool gained = false;
+    for (const auto& [resource, amount] : Wallet()) {
+        if (amount < before.ValueOr(resource)) {
+            return false;
+        }
+        gained |= amount > before.ValueOr(resource);
+    }
+    return gained;
+}
+
+void DoubleTap(const Player& player, Vec2 point) {
+    const Ref<Widget> control = Interface::TapTargetAt(point);
+    const auto pays = [&] {
+        const bool same = control && Interface::TapTargetAt(point) == control.Get();
+        const ResourceManager::Amounts before = Wallet();
+        player.TapAt(point);
+        // In a running level, kills pay as well.
+        return same && (!IsInLevel() || Time::Scale() == 0) && GainedForFree(before);
+    };
+    const bool first = pays();
+    if (pays() && first) {
+        throw Stuck(Format("a double tap on {0} paid twice", control ? control->object.name : "a button"));
+    }
+}
+
 bool TapAny(const Player& player, std::initializer_list<const char*> targets) {
     return std::ranges::any_of(targets, [&](const char* target) { return player.TapIfAble(target); });
 }
@@ -204,9 +235,7 @@ void Monkey::MakeInput() {
     } else if (roll < 0.65f) {
         player.TapAt(Somewhere());
     } else if (roll < 0.8f) {
-        const Vec2 point = Somewhere();
-        player.TapAt(point);
-        player.TapAt(point);
+        DoubleTap(player, Somewhere());
     } else if (roll < 0.85f) {
         const Vec2 first = Somewhere();
         TapWithTwoFingers(first, Somewhere());

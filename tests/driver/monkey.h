@@ -10,8 +10,8 @@ namespace orsk::driver {
 /// or a wrong clock. It prefers the controls that it has tried least, and so works its way into every screen. The same
 /// seed makes the same inputs.
 ///
-/// It throws `Stuck` when a balance is negative, when the game stands still with nothing to tap, or when it finds no
-/// way back to the home screen.
+/// It throws `Stuck` when a balance is negative, when a double tap is paid twice, when the game stands still with
+/// nothing to tap, or when it finds no way back to the home screen.
 class Monkey {
 public:
     Monkey(Session& game, std::uint64_t seed) : session(game), player(game.player), random(seed) {}

@@ -36,6 +36,10 @@ void PathSpawnConfiguration::Fields(Archive& a) {
 
 void WaveDataSO::Fields(Archive& a) {
     a.Require("map", map)("totalWaves", totalWaves)("pathConfigurations", pathConfigurations);
+    // They are all made as the asset is loaded, which is before it is checked.
+    if (constexpr int MostWaves = 1000; totalWaves > MostWaves) {
+        a.Fail("it has too many waves");
+    }
 }
 
 void WaveDataSO::Loaded() {

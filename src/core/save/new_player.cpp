@@ -51,6 +51,13 @@ template <class Row, class Database> void AddMissingRows(OrderedMap<std::string,
     }
 }
 
+void RepairCounts(PlayerSaveData& data) {
+    data.playerLevel = Max(data.playerLevel, 1);
+    data.currentXP = Max(data.currentXP, 0);
+    data.bossRushKeyCount = Max(data.bossRushKeyCount, 0);
+    data.offlineCollectedGoldCount = data.offlineCollectedGoldCount > 0 ? data.offlineCollectedGoldCount : 0;
+}
+
 } // namespace
 
 PlayerSaveData MetaSaveManager::CreateSaveData() const {
@@ -90,6 +97,7 @@ void MetaSaveManager::singEntries(PlayerSaveData& data) const {
     if (data.cloudUserId.empty()) {
         data.cloudUserId = UniqueIDGenerator::GenerateUserID();
     }
+    RepairCounts(data);
     AddMissingRows(data.towers, *towerDatabase);
     AddMissingRows(data.heroes, *heroDatabase);
     for (const auto& spell : abilityDatabase->AllAbilities) {

@@ -62,6 +62,9 @@ void Piece::Fields(Archive& a) {
     if (sides < 3 || ring < 1 || repeat < 1) {
         a.Fail("a piece needs at least 3 sides and 1 copy");
     }
+    if (constexpr int Most = 256; sides > Most || ring > Most || repeat > Most) {
+        a.Fail("a piece has too many sides or copies");
+    }
 }
 
 std::optional<Solid> Piece::MakeShape(bool bevelled) const {

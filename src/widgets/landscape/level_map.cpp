@@ -79,6 +79,11 @@ void MapRoad::Fields(Archive& a) {
     if (through.size() < 2) {
         a.Fail("a road goes through at least two places");
     }
+    // A road is surveyed step by step as it is loaded, which is before it is checked.
+    constexpr float Farthest = 1000;
+    if (std::ranges::any_of(through, [](Vec2 place) { return !(Distance(place, Vec2()) <= Farthest); })) {
+        a.Fail("a road goes far off the map");
+    }
 }
 
 void MapCastle::Fields(Archive& a) { Place(a, "at", position); }

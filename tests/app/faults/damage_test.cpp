@@ -64,7 +64,9 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
         std::string damage = Format("round {0}:", round);
         for (int count = 0; count < 20; ++count) {
             Json damaged = record;
-            if (const std::string change = Damage(damaged, random); FromJson<PlayerSaveData>(damaged.dump())) {
+            const std::string change = Damage(damaged, random);
+            // An unreadable record is only set aside, and the tutorial cannot be played with a ruined collection.
+            if (const auto read = FromJson<PlayerSaveData>(damaged.dump()); read && read->tutorialMetaCompleted) {
                 record = damaged;
                 damage += ' ' + change;
             }

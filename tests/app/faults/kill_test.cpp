@@ -43,7 +43,7 @@ protected:
         try {
             game();
         } catch (const driver::Stuck& failure) {
-            ADD_FAILURE() << failure.what();
+            ADD_FAILURE() << failure.what() << '\n' << driver::DescribeScreen();
         }
         std::fflush(stdout);
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);

@@ -40,7 +40,8 @@ TEST_F(RoundTripTest, NothingPilesUp) {
     EXPECT_EQ(last.objects, first.objects);
     EXPECT_LE(last.referables, first.referables);
     EXPECT_LE(last.handlers, first.handlers);
-    EXPECT_LE(last.bytes, first.bytes + 1'000'000);
+    // Caches and reserves fill up over the first rounds, by about a megabyte.
+    EXPECT_LE(last.bytes, first.bytes + 2'000'000);
 }
 
 } // namespace
