@@ -74,6 +74,8 @@ void PrintGrid(const Runner& runner, const std::string& corner, const Cells& row
 
 void SetScene(Trial& trial, const std::string& scene) { trial.scene = scene; }
 
+void SetLevel(Trial& trial, const std::string& level) { trial.loadout = Loadout::AllAt(*ParseInt(level)); }
+
 template <Effort effort> void Campaign(const Runner& runner, const Roster& roster) {
     const Runs runs = runner.Play({{.effort = effort}}).front();
     const Attempts all = Flatten(runs);
@@ -97,32 +99,36 @@ template <Effort effort> void Campaign(const Runner& runner, const Roster& roste
 
 void Levels(const Runner& runner, const Roster& roster) {
     const auto anyWins = [](const Attempts& all) { return Format("{0:0%}", Mean(all, &Attempt::won)); };
-    PrintGrid(runner, "level", roster.levels,
-              {{"idle, 1, with revives", {.loadout = {.revives = true}, .effort = Effort::Idle}, anyWins},
-               {"casual, 1", {.effort = Effort::Casual}},
-               {"earnest, 1", {}},
-               {"casual, 5", {.loadout = Loadout::AllAt(5), .effort = Effort::Casual}},
-               {"casual, 10", {.loadout = Loadout::AllAt(10), .effort = Effort::Casual}}},
-              SetScene);
+    PrintGrid(
+        runner, "level", roster.levels,
+        {{"idle, with revives", {.loadout = {.revives = true}, .effort = Effort::Idle}, anyWins}, {"earnest", {}}},
+        SetScene);
 }
 
-void Difficulties(const Runner& runner, const Roster& roster) {
+std::vector<Column> EachDifficulty(const Trial& trial) {
     std::vector<Column> columns;
     for (const DifficultyEntry& row : DifficultyConfig::Presets) {
-        columns.push_back({DifficultyConfig::DisplayName(row.difficulty),
-                           {.scene = roster.levels.back(), .difficulty = row.difficulty}});
+        columns.emplace_back(DifficultyConfig::DisplayName(row.difficulty), trial).trial.difficulty = row.difficulty;
     }
-    PrintGrid(runner, "loadout level", {"1", "5", "10", "15", "20", ToText(TopLevel)}, columns,
-              [](Trial& trial, const std::string& level) { trial.loadout = Loadout::AllAt(*ParseInt(level)); });
+    return columns;
+}
+
+/// Halfway, where the starting loadout neither always wins nor always loses.
+void Difficulties(const Runner& runner, const Roster& roster) {
+    PrintGrid(runner, "level", {roster.levels[(roster.levels.size() - 1) / 2]}, EachDifficulty({}), SetScene);
+}
+
+void Finale(const Runner& runner, const Roster& roster) {
+    PrintGrid(runner, "loadout level", {"1", ToText(TopLevel)}, EachDifficulty({roster.levels.back()}), SetLevel);
 }
 
 void Modes(const Runner& runner, const Roster& /*roster*/) {
     const auto wavesAndMinutes = [](const Attempts& all) {
         return Format("wave {0}, {1:F0} min", Waves(all), Mean(all, &Attempt::minutes));
     };
-    PrintGrid(runner, "loadout level", {"1", "5", "10", "20", ToText(TopLevel)},
+    PrintGrid(runner, "loadout level", {"1", "10", ToText(TopLevel)},
               {{"endless", {"Level_Endless"}, wavesAndMinutes}, {"boss rush", {"BossRushScene"}, wavesAndMinutes}},
-              [](Trial& trial, const std::string& level) { trial.loadout = Loadout::AllAt(*ParseInt(level)); });
+              SetLevel);
 }
 
 /// The wave that an endless run reaches, with one part of the loadout at several levels and the rest at 1.
@@ -164,6 +170,7 @@ const OrderedMap<std::string, Table>& Tables() {
                                                        {"earnest", Campaign<Effort::Earnest>},
                                                        {"levels", Levels},
                                                        {"difficulties", Difficulties},
+                                                       {"finale", Finale},
                                                        {"towers", Towers},
                                                        {"heroes", Heroes},
                                                        {"spells", Spells},
