@@ -27,7 +27,9 @@ public:
     template <class Visit> void ForOverlapping(const Shape& shape, Visit visit) const {
         const auto test = [&](Collider& member) {
             const float reach = shape.reach + member.shape.reach;
-            if (SqrDistance(shape.center, member.shape.center) <= reach * reach && shape.Overlaps(member.shape)) {
+            const bool spheres = !shape.isBox && !member.shape.isBox;
+            if (SqrDistance(shape.center, member.shape.center) <= reach * reach &&
+                (spheres || shape.Overlaps(member.shape))) {
                 visit(member);
             }
         };

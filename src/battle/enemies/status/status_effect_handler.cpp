@@ -99,7 +99,7 @@ void StatusEffectHandler::Update() {
         if (effect.isBurst) {
             Tick(effect);
         }
-        if (effect.IsExpired() || !effect.EffectData) {
+        if (effect.CurrentStacks > 0 && (effect.IsExpired() || !effect.EffectData)) {
             RemoveEffect(type);
         }
         hasAny |= effect.CurrentStacks > 0;
