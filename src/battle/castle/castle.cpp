@@ -91,6 +91,9 @@ std::vector<Ref<CastleHealthComponent>> BuildCastles(const LevelMap& map) {
     return castles;
 }
 
-void RegisterCastleAssets(AssetTypes& types) { types.Add<CastleStats>(); }
+void RegisterCastleAssets(AssetTypes& types) {
+    types.Add<CastleStats>();
+    types.Require<CastleStats>("Castle");
+}
 
 } // namespace orsk

@@ -19,6 +19,9 @@ std::string SaveSettings::Password() const {
 
 void SaveSettings::Fields(Archive& a) { a.Require("password", password).Require("newPlayer", newPlayer); }
 
-void RegisterSaveAssets(AssetTypes& types) { types.Add<SaveSettings>(); }
+void RegisterSaveAssets(AssetTypes& types) {
+    types.Add<SaveSettings>();
+    types.Require<SaveSettings>("SaveSettings");
+}
 
 } // namespace orsk

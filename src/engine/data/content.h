@@ -27,6 +27,12 @@ public:
     }
     /// A rule about the content as a whole, run with the assets' own checks.
     void AddRule(std::string topic, Rule rule) { rules.emplace_back(std::move(topic), std::move(rule)); }
+    /// An asset that the code asks for by name, and that no other content refers to.
+    template <class T> void Require(const std::string& name) {
+        AddRule(name, [name](Problems& problems) {
+            problems.Require(Assets::Find<T>(name) != nullptr, "the game needs a {0} of this name", ClassName<T>());
+        });
+    }
 
 private:
     friend class ContentLoader;

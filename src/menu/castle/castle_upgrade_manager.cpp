@@ -128,6 +128,9 @@ void CastleUpgradeManager::Buy(const CastleUpgradeStageSO& stage) {
     OnUpgraded();
 }
 
-void RegisterCastleUpgradeAssets(AssetTypes& types) { types.Add<CastleUpgradeStageSO, CastleUpgradeTrack>(); }
+void RegisterCastleUpgradeAssets(AssetTypes& types) {
+    types.Add<CastleUpgradeStageSO, CastleUpgradeTrack>();
+    types.Require<CastleUpgradeTrack>("CastleUpgrades");
+}
 
 } // namespace orsk

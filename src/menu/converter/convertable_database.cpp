@@ -93,6 +93,9 @@ void ConvertableDatabaseSO::IndexAdd(const ResourceConversionSO& recipe) {
     file(rewardIndex, recipe.Rewards());
 }
 
-void RegisterConverterAssets(AssetTypes& types) { types.Add<ResourceConversionSO, ConvertableDatabaseSO>(); }
+void RegisterConverterAssets(AssetTypes& types) {
+    types.Add<ResourceConversionSO, ConvertableDatabaseSO>();
+    types.Require<ConvertableDatabaseSO>("Conversions");
+}
 
 } // namespace orsk

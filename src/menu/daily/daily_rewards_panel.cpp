@@ -191,6 +191,9 @@ void BuildDailyReward(const HomeScreen& home) {
     home.popupFlow->stepBehaviours.emplace_back(root.Add<DailyRewardStep>(view));
 }
 
-void RegisterDailyRewardAssets(AssetTypes& types) { types.Add<DailyRewardTable>(); }
+void RegisterDailyRewardAssets(AssetTypes& types) {
+    types.Add<DailyRewardTable>();
+    types.Require<DailyRewardTable>("DailyRewards");
+}
 
 } // namespace orsk

@@ -7,6 +7,11 @@
 
 namespace orsk {
 
-void RegisterMainMenuAssets(AssetTypes& types) { types.Add<CampaignLand, BossRoster, BossRushKeyConfigSO>(); }
+void RegisterMainMenuAssets(AssetTypes& types) {
+    types.Add<CampaignLand, BossRoster, BossRushKeyConfigSO>();
+    types.Require<BossRoster>("BossRoster");
+    types.Require<BossRushKeyConfigSO>("BossRushKeys");
+    types.Require<CampaignLand>("CampaignLand");
+}
 
 } // namespace orsk

@@ -103,6 +103,9 @@ void BuildLevelUp(const HomeScreen& home) {
     home.popupFlow->stepBehaviours.emplace_back(popup.object.Add<LevelUpRewardStep>());
 }
 
-void RegisterLevelUpAssets(AssetTypes& types) { types.Add<LevelUpRewardSO, LevelUpRewardDatabaseSO>(); }
+void RegisterLevelUpAssets(AssetTypes& types) {
+    types.Add<LevelUpRewardSO, LevelUpRewardDatabaseSO>();
+    types.Require<LevelUpRewardDatabaseSO>("LevelUpRewards");
+}
 
 } // namespace orsk

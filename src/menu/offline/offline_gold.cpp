@@ -145,6 +145,9 @@ void BuildOfflineGold(const HomeScreen& home) {
     home.offline->Does(generator, &OfflineProgressGenerator::OpenOfflineProgressTab);
 }
 
-void RegisterOfflineGoldAssets(AssetTypes& types) { types.Add<OfflineGoldSettings>(); }
+void RegisterOfflineGoldAssets(AssetTypes& types) {
+    types.Add<OfflineGoldSettings>();
+    types.Require<OfflineGoldSettings>("OfflineGold");
+}
 
 } // namespace orsk

@@ -174,6 +174,10 @@ QuestChainManager& AddQuestChain(Object& parent) {
     return chain;
 }
 
-void RegisterQuestChainAssets(AssetTypes& types) { types.Add<QuestChainSO>(); }
+void RegisterQuestChainAssets(AssetTypes& types) {
+    types.Add<QuestChainSO>();
+    types.Require<QuestChainSO>("DailyChain");
+    types.Require<QuestChainSO>("WeeklyChain");
+}
 
 } // namespace orsk

@@ -83,6 +83,7 @@ void RegisterShopAssets(AssetTypes& types) {
     RegisterProductAssets(types);
     RegisterKeyChestAssets(types);
     types.Add<ShopCatalog, TimedShopConfig, DailyOfferConfigSO>();
+    types.Require<DailyOfferConfigSO>("DailyOffers");
 }
 
 } // namespace orsk

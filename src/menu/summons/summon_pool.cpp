@@ -62,6 +62,10 @@ void SummonItemDatabase::Check(Problems& problems) const {
     }
 }
 
-void RegisterSummonAssets(AssetTypes& types) { types.Add<SummonItemSO, SummonItemDatabase>(); }
+void RegisterSummonAssets(AssetTypes& types) {
+    types.Add<SummonItemSO, SummonItemDatabase>();
+    types.Require<SummonItemDatabase>("AdvancedSummons");
+    types.Require<SummonItemDatabase>("CommonSummons");
+}
 
 } // namespace orsk

@@ -118,6 +118,9 @@ void EnergyNotificationManager::ScheduleEnergyFullNotification(double secondsUnt
 
 void EnergyNotificationManager::CancelEnergyNotification() { Services().Notifications().Cancel(NotificationId); }
 
-void RegisterEnergyAssets(AssetTypes& types) { types.Add<EnergySettings>(); }
+void RegisterEnergyAssets(AssetTypes& types) {
+    types.Add<EnergySettings>();
+    types.Require<EnergySettings>("EnergyRefill");
+}
 
 } // namespace orsk

@@ -55,6 +55,10 @@ bool TryRaiseHeroLevelCap(std::string_view heroID) {
     return true;
 }
 
-void RegisterHeroProgressionAssets(AssetTypes& types) { types.Add<HeroProgression, TraitSO, TraitCatalogue>(); }
+void RegisterHeroProgressionAssets(AssetTypes& types) {
+    types.Add<HeroProgression, TraitSO, TraitCatalogue>();
+    types.Require<HeroProgression>("HeroProgression");
+    types.Require<TraitCatalogue>("TraitCatalogue");
+}
 
 } // namespace orsk

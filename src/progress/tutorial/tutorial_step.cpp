@@ -34,6 +34,9 @@ void TutorialScript::Check(Problems& problems) const {
     }
 }
 
-void RegisterTutorialAssets(AssetTypes& types) { types.Add<TutorialStepSO, TutorialScript>(); }
+void RegisterTutorialAssets(AssetTypes& types) {
+    types.Add<TutorialStepSO, TutorialScript>();
+    types.Require<TutorialScript>("Tutorial");
+}
 
 } // namespace orsk

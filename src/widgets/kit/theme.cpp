@@ -46,6 +46,9 @@ void Theme::Check(Problems& problems) const {
 
 Picture::Picture(std::string_view name) : sprite(name.empty() ? nullptr : &Sprite::Named(name)) {}
 
-void RegisterThemeAssets(AssetTypes& types) { types.Add<Theme>(); }
+void RegisterThemeAssets(AssetTypes& types) {
+    types.Add<Theme>();
+    types.Require<Theme>("Theme");
+}
 
 } // namespace orsk

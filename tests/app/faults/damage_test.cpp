@@ -6,6 +6,7 @@
 #include "core/save/save_store.h"
 #include "engine/data/files.h"
 #include "engine/math/random.h"
+#include "engine/text/strings.h"
 #include "support/session_test.h"
 
 #include <filesystem>
@@ -82,9 +83,26 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
     }
 }
 
-TEST(DamagedContentTest, TheLoaderReportsOrAccepts) {
+class DamagedContentTest : public testing::Test {
+protected:
+    DamagedContentTest() {
+        std::filesystem::copy(ContentFolder() + '/', copy.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    std::string Problems() const {
+        const Engine engine(1);
+        return Join(LoadContent(copy.Path(), GameAssetTypes()), "\n");
+    }
+
     const TemporaryFolder copy;
-    std::filesystem::copy(ContentFolder() + '/', copy.Path(), std::filesystem::copy_options::recursive);
+};
+
+TEST_F(DamagedContentTest, WhatTheCodeAsksForByNameIsMissed) {
+    std::filesystem::remove(copy.Path() + "/theme.json");
+    EXPECT_TRUE(Contains(Problems(), "the game needs a Theme"));
+}
+
+TEST_F(DamagedContentTest, TheLoaderReportsOrAccepts) {
     std::vector<std::string> files = ListFiles(copy.Path());
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(".json"); });
     for (int round = FirstRound(); round < FirstRound() + Rounds(5); ++round) {
@@ -95,10 +113,7 @@ TEST(DamagedContentTest, TheLoaderReportsOrAccepts) {
         std::printf("round %d: %s%s\n", round, file.c_str(), Damage(fields, random).c_str());
         std::fflush(stdout);
         copy.Write(file, fields.dump());
-        {
-            const Engine engine(1);
-            LoadContent(copy.Path(), GameAssetTypes());
-        }
+        Problems();
         copy.Write(file, sound);
     }
 }
