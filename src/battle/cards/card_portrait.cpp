@@ -5,6 +5,7 @@
 #include "core/save/meta_save_manager.h"
 #include "engine/draw/sprite.h"
 #include "widgets/kit.h"
+#include "engine/text/strings.h"
 #include "widgets/kit/paint.h"
 
 namespace orsk {
@@ -40,7 +41,7 @@ CardLook LookOf(const WaveModifierSO& card) {
     }
     case CardType::CreateTower: {
         const TowerDefinitionSO& tower = TowerOf(card);
-        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, tower.rarity, "NEW TOWER", Tone::Confirm};
+        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, tower.rarity, "NEW", Tone::Confirm};
     }
     case CardType::UpgradeTowerStats: {
         const TowerDefinitionSO& tower = TowerOf(card);
@@ -94,16 +95,21 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     if (look.rarity == RarityType::Common) {
         frameColor = Lerp(Theme::Get().Of(look.tone), frameColor, 0.2f);
     }
+    // A new tower's description is only its role, which belongs on the tag: the sheet tells what it does.
+    const bool isNewTower = type == CardType::CreateTower;
     kind.SetFill(Theme::Get().Of(look.tone)).label.SetText(look.kind);
+    if (isNewTower) {
+        kind.label.SetText("{0} {1}", look.kind, ToUpper(card.Description()));
+    }
     title.SetText(look.title);
     backdrop.SetSprite(look.backdrop ? look.backdrop : &Sprite::Named("backdrop_card"));
     picture.SetSprite(look.picture).Sized(isTower || type == CardType::HeroStatUpgrade ? 330 : 260);
     upgradeIconImage.SetActive(upgrade != nullptr);
-    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + card.Description());
+    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + (isNewTower ? card.Note() : card.Description()));
 
     // The note of a tower's upgrade card tells of the ability that comes last.
     note.SetText(card.Note());
-    note.SetActive(!card.CardInfo.empty() &&
+    note.SetActive(!isNewTower && !card.CardInfo.empty() &&
                    (type != CardType::UpgradeTowerStats || upgrade->StepsTaken() >= upgrade->StepsAllowed()));
 
     steps.object.DestroyChildren();
@@ -112,7 +118,7 @@ void CardPortrait::Show(const WaveModifierSO& card) {
         ShowSteps(*upgrade);
     }
     stats.object.DestroyChildren();
-    stats.SetActive(type == CardType::CreateTower);
+    stats.SetActive(isNewTower);
     if (stats.IsActiveSelf()) {
         ShowTowerStats(TowerOf(card));
     }

@@ -49,8 +49,8 @@ DamageListener& AddDamageListener(EnemyMotor& enemy, float height, bool showsDam
 
     Box& badge =
         AddBox(canvas, "Tier", {.top = theme.panel, .radius = 12, .borderWidth = 2, .borderColor = theme.outline});
-    badge.Sized(24).CenteredAt(Anchor::Left, {-8, 0});
-    listener.tierText = AddLabel(badge, "Text", "?", TextStyle::Small).FontSize(19).CenteredAt(Anchor::Center);
+    badge.Sized(32, 28).CenteredAt(Anchor::Left, {-12, 0});
+    listener.tierText = AddLabel(badge, "Text", "?", TextStyle::Small).CenteredAt(Anchor::Center);
 
     if (showsDamageTotal) {
         listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Right, {40, 0});

@@ -109,6 +109,7 @@ void BuildHud() {
     AddEnemyList(canvas, ui);
     AddBottomRow(canvas, ui);
     ui.bannerSlot = AddGroup(canvas, "BannerSlot").CenteredAt({0.5f, 0.75f}).PassingTaps();
+    loot.flightLayer = AddGroup(canvas, "Loot").Cover().PassingTaps();
 
     // The pause overlay covers everything but the corner with the buttons that end it.
     Group& pauseLayer = AddGroup(canvas, "PauseLayer").Cover();
@@ -117,7 +118,6 @@ void BuildHud() {
     ui.ResourceBar = loot.currencyCollector->Get<Widget>();
     AddSpeedButton(right);
     AddPauseButton(right, pauseLayer);
-    loot.flightLayer = AddGroup(canvas, "Loot").Cover().PassingTaps();
 }
 
 void RegisterHudAssets(AssetTypes& types) {

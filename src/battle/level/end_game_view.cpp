@@ -30,6 +30,20 @@ const Sprite* IconOf(const RewardEntry& reward) {
     return reward.resourceHero ? reward.resourceHero->HeroCollectionPortreSprite.Get() : nullptr;
 }
 
+/// A resource that was both won and looted gets one tile.
+std::vector<RewardEntry> Summed(const std::vector<RewardEntry>& rewards) {
+    std::vector<RewardEntry> sums;
+    for (const RewardEntry& reward : rewards) {
+        const auto same = std::ranges::find(sums, reward.resourceType, &RewardEntry::resourceType);
+        if (reward.resourceType && same != sums.end()) {
+            same->amount += reward.amount;
+        } else {
+            sums.push_back(reward);
+        }
+    }
+    return sums;
+}
+
 void ScatterSparks(Widget& from) {
     constexpr int Sparks = 10;
     constexpr float Seconds = 0.7f;
@@ -96,6 +110,7 @@ void AddResults(Object& frame, EndGameView& view) {
 } // namespace
 
 void EndGameView::PlayEndGameSequence(bool isVictory, std::vector<RewardEntry> rewards, int earnedStars) {
+    rewards = Summed(rewards);
     Dress(isVictory, Count(rewards));
     object.SetActive(true);
     Audio::StopMusic();

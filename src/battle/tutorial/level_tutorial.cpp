@@ -103,11 +103,10 @@ Button& AddPrompt(Canvas& canvas, const std::string& key, const char* realButton
     return button;
 }
 
-Group& AddHand(Canvas& canvas, std::string name, Follower::Locator where, Vec2 side) {
-    Group& hand = AddGroup(canvas, std::move(name)).Sized(PromptSize).CenteredAt(Anchor::Center).PassingTaps();
-    hand.object.Add<Follower>(std::move(where));
-    AddPointingHand(hand, side);
-    return hand;
+Group& AddFollower(Canvas& canvas, std::string name, Follower::Locator where) {
+    Group& group = AddGroup(canvas, std::move(name)).Sized(PromptSize).CenteredAt(Anchor::Center).PassingTaps();
+    group.object.Add<Follower>(std::move(where));
+    return group;
 }
 
 void AddSpellLesson(Canvas& canvas) {
@@ -115,12 +114,14 @@ void AddSpellLesson(Canvas& canvas) {
     prompt.object.Add<TutorialSpellButton>();
     prompt.object.Parent()->Add<TutorialSmartDeactivator>("Tutorial03.6");
 
-    Group& aim = AddHand(canvas, "AimHand", OverTheBoss, {1, -1});
+    Group& aim = AddFollower(canvas, "AimHand", OverTheBoss);
+    AddPointingHand(aim);
     aim.object.Add<TutorialSmartDeactivator>("MeteorThrow");
     TutorialWorldObjectController::Instance()->Add("AimHand", aim);
 
-    canvas.object.Add<InGameTutorialImageController>().Add(
-        "NextHand", AddHand(canvas, "NextHand", OverWidget("NextLevel"), {1, 1}));
+    Group& next = AddFollower(canvas, "NextHand", OverWidget("NextLevel")).Sized(420, 110);
+    PointAtButton(next, 1);
+    canvas.object.Add<InGameTutorialImageController>().Add("NextHand", next);
 }
 
 void AddHeroLesson(Canvas& canvas, const LevelMap& map) {

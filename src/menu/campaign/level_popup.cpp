@@ -162,7 +162,7 @@ void BuildLevelPopup(Object& canvas, SceneLevelManager& levels, DifficultySelect
     popup.levelRewardInfoPanel = dialog;
 
     Group& halves = AddRow(dialog.body, "Halves").FillWidth().Height(574);
-    AddPreview(AddColumn(halves, "Level").Width(688).FillHeight(), popup);
+    AddPreview(AddColumn(halves, "Level").Width(688).FillHeight().Align(Anchor::Top), popup);
     AddRewards(AddColumn(halves, "Terms").Fill(), popup, difficulty);
     AddPlayButton(dialog, popup, levels);
 }

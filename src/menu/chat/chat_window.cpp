@@ -68,7 +68,9 @@ void ChatUI::ScrollToLatest() const {
 void BuildChat(const HomeScreen& home) {
     Dialog& dialog = AddDialog(*home.dialogs, "ChatPanel", "Mead Hall", 1320, 940);
     auto& chat = dialog.object.Add<ChatUI>();
-    chat.messageList = AddScrollList(dialog.body, "Lines", "The hall is quiet. Say hello!");
+    ScrollList& lines = AddScrollList(dialog.body, "Lines", "The hall is quiet. Say hello!");
+    chat.messageList = lines;
+    AddIcon(lines.empty, "Picture", "chat", 170).CenteredAt(Anchor::Center, {0, 125}).SetAlpha(0.6f);
 
     dialog.footer.Gap(Theme::Get().gap);
     chat.messageInputField = AddTextField(dialog.footer, "ChatInput", "Tap and type").Flex();

@@ -1,6 +1,7 @@
 #include "menu/chests/chest_slot.h"
 
 #include "widgets/kit.h"
+#include "widgets/tooltips/tooltip.h"
 #include "widgets/kit/paint.h"
 #include "widgets/rewards/present.h"
 
@@ -77,6 +78,7 @@ ChestSlotUI& AddChestSlot(Object& parent, std::string name) {
     hollow.radius = theme.radius * 1.4f;
     Box& well = AddBox(parent, std::move(name), hollow).Sized(SlotSize.x, SlotSize.y);
     AddIcon(well, "Outline", "chest_bronze", ChestSize * 0.8f).SetGrey(true).SetAlpha(0.2f);
+    AddHintArea(well, "Empty Slot", "Win a battle to bring a chest home.").Cover();
     ChestSlotUI& slot = well.object.Add<ChestSlotUI>();
 
     RarityFrame& frame = AddRarityFrame(well, "Chest");

@@ -21,6 +21,7 @@
 #include "progress/analytics/analytics_manager.h"
 #include "progress/badges/badges.h"
 #include "widgets/kit.h"
+#include "widgets/tooltips/tooltip.h"
 #include "widgets/warnings/warnings.h"
 
 #include <algorithm>
@@ -238,6 +239,7 @@ void CollectionUIController::ShowTab(TabType tab) {
         PopulateInstances(tab == TabType::Tower ? towers : spells, *type);
     }
     mergeButton->SetInteractable(tab != TabType::Hero);
+    mergeButton->SetPassesTaps(tab == TabType::Hero);
     UpdateMergeNotification();
 }
 
@@ -311,7 +313,8 @@ CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
     collection.spells.button->Does(collection, &CollectionUIController::ToggleSpellPanel);
 
     AddGroup(bar, "Gap").Width(theme.gap);
-    ToneButton& merge = AddButton(bar, "Merge", "Merge", Tone::Magic).WithIcon("merge").Compact().Flex().Height(96);
+    Button& hint = AddHintArea(bar, "Merge", "Only towers and spells can be merged. Open one of their tabs.").Flex();
+    ToneButton& merge = AddButton(hint, "Merge", "Merge", Tone::Magic).WithIcon("merge").Compact().FillWidth().Height(96);
     collection.mergeButton = merge.Does(collection, &CollectionUIController::OpenMergePanel);
     AddBadge(merge, "MergeAvailable");
 

@@ -14,8 +14,8 @@
 namespace orsk {
 namespace {
 
-constexpr Vec2 ListCell{200, 244};
-constexpr float BandHeight = 38;
+constexpr Vec2 ListCell{204, 256};
+constexpr float BandHeight = 42;
 
 struct SlotPool {
     std::string_view key;
@@ -27,8 +27,8 @@ constexpr SlotPool SlotPools[] = {
     {TOWER_SLOT_POOL_KEY, 30, 100}, {HERO_SLOT_POOL_KEY, 20, 50}, {SPELL_SLOT_POOL_KEY, 30, 100}};
 
 Label& AddName(Object& slot) {
-    Label& name = AddLabel(slot, "Name", {}, TextStyle::Small).At(Anchor::Top, {0, -16}).FillWidth().Height(34);
-    name.SetMargin({16, 0});
+    Label& name = AddParagraph(slot, "Name", {}, TextStyle::Body).At(Anchor::Top, {0, -14}).FillWidth().Height(66);
+    name.FontSize(28).SetMargin({20, 0});
     return name;
 }
 
@@ -75,11 +75,11 @@ SlotItem SlotItem::Of(const HeroInnitSO& hero) {
 }
 
 CollectionSlotUI::CollectionSlotUI()
-    : iconImage(AddImage(object, "Icon").Cover({16, 46, 16, 44})), nameText(AddName(object)),
-      levelBand(AddLevelBand(object)), levelText(AddLabel(levelBand, "Level", {}, TextStyle::Small)),
+    : iconImage(AddImage(object, "Icon").Cover({16, 70, 16, 40})), nameText(AddName(object)),
+      levelBand(AddLevelBand(object)), levelText(AddLabel(levelBand, "Level").FontSize(30)),
       lockOverlay(AddIcon(object, "Lock", Theme::Get().lockIcon, 72).CenteredAt(Anchor::Center)),
-      statusEffectIcon(AddIcon(object, "Status", {}, 54).At(Anchor::BottomLeft, {16, BandHeight + 22})),
-      upgradeArrow(AddIcon(object, "UpgradeArrow", "upgrade", 64).CenteredAt(Anchor::BottomRight, {-22, 40})) {
+      statusEffectIcon(AddIcon(object, "Status", {}, 54).At(Anchor::BottomLeft, {14, BandHeight + 20})),
+      upgradeArrow(AddIcon(object, "UpgradeArrow", "upgrade", 56).CenteredAt(Anchor::BottomRight, {-36, 88})) {
     upgradeArrow.SetActive(false);
     Does([this] { OnClicked(id, type); });
 }

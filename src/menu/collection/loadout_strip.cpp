@@ -10,7 +10,7 @@
 namespace orsk {
 namespace {
 
-constexpr Vec2 TowerSize{184, 228};
+constexpr Vec2 TowerSize{184, 240};
 
 const MetaSaveManager& Catalogues() { return *MetaSaveManager::Instance(); }
 

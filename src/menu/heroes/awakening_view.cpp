@@ -14,7 +14,7 @@ PassiveEntryUI::PassiveEntryUI()
     : iconImage(AddIcon(object, "Icon", {}, 76)), words(AddColumn(object, "Words").Flex().Gap(0)),
       statNameText(AddLabel(words, "Name").AlignLeft().FillWidth()),
       descriptionText(AddParagraph(words, "Description", {}, TextStyle::Muted).FontSize(26).AlignLeft()),
-      statValueText(AddLabel(object, "Value", {}, TextStyle::Strong).Colored(Color::Green)),
+      statValueText(AddLabel(object, "Value", {}, TextStyle::Strong).Colored(Theme::Get().good)),
       lockOverlay(AddIcon(object, "Lock", Theme::Get().lockIcon, 52)) {
     Row(Theme::Get().gap).Padding({16, 10, 24, 10}).FillWidth();
 }

@@ -10,6 +10,7 @@ namespace orsk {
 namespace {
 
 constexpr float BadgeSize = 320;
+constexpr float DialogWidth = 860;
 
 } // namespace
 
@@ -62,14 +63,14 @@ LevelUpPopupUI& AddLevelUpPopup(Object& canvas) {
     const Theme& theme = Theme::Get();
     Object& root = AddGroup(canvas, "LevelUp").Cover();
     LevelUpPopupUI& popup = root.Add<LevelUpPopupUI>();
-    Dialog& dialog = AddDialog(root, "LevelUpPopup", "Level Up!").ClosedBy(popup, &LevelUpPopupUI::Close);
+    Dialog& dialog = AddDialog(root, "LevelUpPopup", "Level Up!", DialogWidth).ClosedBy(popup, &LevelUpPopupUI::Close);
     popup.panel = dialog;
 
     Group& badge = AddGroup(dialog.body, "Badge").Sized(BadgeSize * 1.25f);
     AddTurningRays(badge, BadgeSize * 1.75f, theme.trim);
     popup.spinImage = AddIcon(badge, "Spin", "level_up_badge", BadgeSize);
     popup.levelText = AddLabel(badge, "Level", {}, TextStyle::Title).FontSize(BadgeSize * 0.38f);
-    popup.rewardContainer = AddInset(dialog.body, "Rewards").Row(theme.gap).FillWidth();
+    popup.rewardContainer = AddRow(dialog.body, "Rewards");
     AddButton(dialog.footer, "Continue", "Continue", Tone::Confirm).Does(popup, &LevelUpPopupUI::Close);
     return popup;
 }

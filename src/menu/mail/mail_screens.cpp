@@ -158,7 +158,9 @@ void MailButton::OnClicked() const {
 void BuildMail(const HomeScreen& home) {
     Dialog& dialog = AddDialog(*home.dialogs, "MailPanel", "Mail", PanelSize.x, PanelSize.y);
     auto& panel = dialog.object.Add<MailPanelView>();
-    panel.messageContainer = AddScrollList(dialog.body, "Messages", "The ravens have brought no mail.").content;
+    ScrollList& messages = AddScrollList(dialog.body, "Messages", "The ravens have brought no mail.");
+    AddIcon(messages.empty, "Picture", "mail", 170).CenteredAt(Anchor::Center, {0, 125}).SetAlpha(0.6f);
+    panel.messageContainer = messages.content;
     panel.messagePanelView = BuildMessagePanel(*home.dialogs);
 
     auto& button = home.mail->object.Add<MailButton>();

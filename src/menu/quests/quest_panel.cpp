@@ -21,7 +21,8 @@ QuestItemUIView& AddQuestRow(Object& list, std::string name) {
     Box& plate = AddPlate(list, std::move(name)).Row(theme.padding).Padding({theme.gap, 7}).Height(118);
     auto& row = plate.object.Add<QuestItemUIView>();
     row.reward = AddRewardGridItem(plate);
-    row.reward->tile->Sized(102);
+    // Its tick of a sure drop would read as a quest that is done.
+    row.reward->tile->Sized(102).corner.SetActive(false);
     row.titleText = AddLabel(plate, "Title", {}, TextStyle::Strong).AlignLeft().Flex();
     row.watchAdButton = AddButton(plate, "WatchAd", "Watch Ad", Tone::Magic).WithIcon("advert").Height(96);
     row.watchAdButton->Does(QuestItemUIView::OnWatchAdClicked);

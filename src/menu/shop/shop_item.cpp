@@ -45,7 +45,7 @@ void ShopItemUI::Setup(const ShopSingleProductSO& productData, ShopItemType type
     } else {
         buyButton->SetPrice(Diamond()->resourceIcon, productData.DiamondPrice()).SetTone(Tone::Premium);
         buyButton->OnClick.Add(*this, &ShopItemUI::BuyWithDiamonds);
-        buyButton->SetInteractable(CanAfford());
+        buyButton->SetAffordable(CanAfford()).SetInteractable(CanAfford());
     }
 }
 
@@ -84,7 +84,7 @@ void ShopItemUI::SetUsesRemaining(int used, int max) {
 
 void ShopItemUI::Update() {
     if (itemType == ShopItemType::DiamondPurchase) {
-        buyButton->SetInteractable(CanAfford());
+        buyButton->SetAffordable(CanAfford()).SetInteractable(CanAfford());
     }
 }
 
@@ -144,7 +144,7 @@ void ShopItemUI::RefreshChestButtonStates() {
     diamondButton->SetActive(forDiamonds);
     if (forDiamonds) {
         diamondButton->SetPrice(chest.diamondType->resourceIcon, chest.diamondCost);
-        diamondButton->SetInteractable(chest.HasDiamonds());
+        diamondButton->SetAffordable(chest.HasDiamonds()).SetInteractable(chest.HasDiamonds());
     }
 
     const int adverts = KeyChestManager::GetRemainingChestAdCount(chest.chestID);

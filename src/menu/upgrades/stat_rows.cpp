@@ -60,8 +60,8 @@ StatDisplaySlot::StatDisplaySlot()
       statIcon(AddIcon(object, "Icon", {}, 54)), statNameText(AddLabel(object, "Name").AlignLeft().Flex()),
       currentValueText(AddLabel(object, "Value", {}, TextStyle::Strong)),
       arrowObject(AddIcon(object, "Arrow", "arrow_right", 38)),
-      nextValueText(AddLabel(object, "Next", {}, TextStyle::Strong).Colored(Color::Green)),
-      increaseText(AddLabel(object, "Increase", {}, TextStyle::Strong).Colored(Color::Green)) {
+      nextValueText(AddLabel(object, "Next", {}, TextStyle::Strong).Colored(Theme::Get().good)),
+      increaseText(AddLabel(object, "Increase", {}, TextStyle::Strong).Colored(Theme::Get().good)) {
     Row(Theme::Get().smallGap).Padding({12, 0, 22, 0}).Height(72).FillWidth();
 }
 

@@ -2,8 +2,25 @@
 
 #include "core/events/event_bus.h"
 #include "widgets/kit.h"
+#include "widgets/kit/paint.h"
 
 namespace orsk {
+namespace {
+
+void AddHand(Object& target, Vec2 from) {
+    const Wiring wiring;
+    // The picture points up and to the left, and is mirrored to come from any other side.
+    Image& hand = AddImage(target, "Hand", "hand").Sized(150).CenteredAt(Anchor::Center);
+    hand.object.SetLocalScale({from.x, -from.y, 1});
+    TutorialHandAnimator& animator = hand.object.Add<TutorialHandAnimator>();
+    animator.handImage = hand;
+    animator.startPoint = from * Vec2{90, 150};
+    animator.endPoint = from * Vec2{25, 70};
+    animator.moveDuration = 0.6f;
+    animator.loopDelay = 0.3f;
+}
+
+} // namespace
 
 void KeyedObjects::Add(const std::string& key, Object& target) {
     target.SetActive(false);
@@ -67,19 +84,15 @@ Routine TutorialHandAnimator::Point() {
 }
 
 void AddPointingHand(Object& target, Vec2 from) {
-    const Wiring wiring;
-    Image& ring = AddImage(target, "Ring", "ring").Sized(200).CenteredAt(Anchor::Center).Colored(Theme::Get().trim);
-    Breathe(ring, 1.2f);
+    Breathe(AddImage(target, "Ring", "ring").Sized(230).CenteredAt(Anchor::Center).Colored(Theme::Get().trim), 1.12f);
+    AddHand(AddGroup(target, "Tip").CenteredAt(Anchor::Center, from * 30), from);
+}
 
-    // The picture points up and to the left, and is mirrored to come from any other side.
-    Image& hand = AddImage(target, "Hand", "hand").Sized(150).CenteredAt(Anchor::Center);
-    hand.object.SetLocalScale({from.x, -from.y, 1});
-    TutorialHandAnimator& animator = hand.object.Add<TutorialHandAnimator>();
-    animator.handImage = hand;
-    animator.startPoint = from * Vec2{90, 150};
-    animator.endPoint = from * Vec2{25, 70};
-    animator.moveDuration = 0.6f;
-    animator.loopDelay = 0.3f;
+void PointAtButton(Object& cover, float side) {
+    const Theme& theme = Theme::Get();
+    const BoxPaint outline{.top = Color::Clear, .radius = theme.radius * 1.7f, .borderWidth = 8, .borderColor = Lit(theme.trim, 0.6f)};
+    Breathe(AddBox(cover, "Outline", outline).Cover(-14).Blocking(false), 1.04f);
+    AddHand(AddGroup(cover, "Tip").CenteredAt({0.5f + side * 0.4f, 0.8f}), {side, 1});
 }
 
 } // namespace orsk

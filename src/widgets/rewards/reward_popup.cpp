@@ -9,7 +9,7 @@ namespace orsk {
 namespace {
 
 constexpr int TilesInARow = 5;
-constexpr float PopupWidth = 1180;
+constexpr float PopupWidth = 1060;
 constexpr float RaysSize = 1700;
 
 RewardDisplayList RecordsOf(const std::vector<IconAmount>& rewards) {

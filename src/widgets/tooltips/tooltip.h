@@ -4,6 +4,7 @@
 
 namespace orsk {
 
+class Button;
 class Label;
 class ResourceTypeSO;
 class Widget;
@@ -55,5 +56,8 @@ private:
     TooltipViewModel tooltipVM;
     float lastShowTime = 0;
 };
+
+/// An invisible area that explains itself when tapped: for what looks like a control and has nothing to do yet.
+Button& AddHintArea(Object& parent, std::string title, std::string text);
 
 } // namespace orsk
