@@ -4,8 +4,8 @@
 #include "core/definitions/definition_database.h"
 #include "core/save/meta_save_manager.h"
 #include "engine/draw/sprite.h"
-#include "widgets/kit.h"
 #include "engine/text/strings.h"
+#include "widgets/kit.h"
 #include "widgets/kit/paint.h"
 
 namespace orsk {
@@ -105,7 +105,8 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     backdrop.SetSprite(look.backdrop ? look.backdrop : &Sprite::Named("backdrop_card"));
     picture.SetSprite(look.picture).Sized(isTower || type == CardType::HeroStatUpgrade ? 330 : 260);
     upgradeIconImage.SetActive(upgrade != nullptr);
-    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") + (isNewTower ? card.Note() : card.Description()));
+    rewardDescription.SetText((type == CardType::SpellUpgrade ? "Reduces\n" : "") +
+                              (isNewTower ? card.Note() : card.Description()));
 
     // The note of a tower's upgrade card tells of the ability that comes last.
     note.SetText(card.Note());

@@ -120,7 +120,7 @@ void AddSpellLesson(Canvas& canvas) {
     TutorialWorldObjectController::Instance()->Add("AimHand", aim);
 
     Group& next = AddFollower(canvas, "NextHand", OverWidget("NextLevel")).Sized(420, 110);
-    PointAtButton(next, 1);
+    PointAtButton(next, {1, -1});
     canvas.object.Add<InGameTutorialImageController>().Add("NextHand", next);
 }
 

@@ -1,9 +1,9 @@
 #include "menu/chests/chest_slot.h"
 
 #include "widgets/kit.h"
-#include "widgets/tooltips/tooltip.h"
 #include "widgets/kit/paint.h"
 #include "widgets/rewards/present.h"
+#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 namespace {

@@ -314,7 +314,8 @@ CollectionUIController& BuildCollection(Object& screens, Object& dialogs) {
 
     AddGroup(bar, "Gap").Width(theme.gap);
     Button& hint = AddHintArea(bar, "Merge", "Only towers and spells can be merged. Open one of their tabs.").Flex();
-    ToneButton& merge = AddButton(hint, "Merge", "Merge", Tone::Magic).WithIcon("merge").Compact().FillWidth().Height(96);
+    ToneButton& merge =
+        AddButton(hint, "Merge", "Merge", Tone::Magic).WithIcon("merge").Compact().FillWidth().Height(96);
     collection.mergeButton = merge.Does(collection, &CollectionUIController::OpenMergePanel);
     AddBadge(merge, "MergeAvailable");
 

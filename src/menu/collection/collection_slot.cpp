@@ -87,6 +87,7 @@ CollectionSlotUI::CollectionSlotUI()
 CollectionSlotUI& CollectionSlotUI::WithoutName() {
     nameText.SetActive(false);
     iconImage.SetMargin({18, 16, 18, 40});
+    upgradeArrow.CenteredAt(Anchor::BottomRight, {-30, 40});
     return *this;
 }
 

@@ -32,7 +32,7 @@ void BuildNameEntry(const HomeScreen& home) {
 Object& BuildPlayHighlight(ToneButton& play) {
     Button& highlight = AddTapArea(play, "PlayHighlight").Cover();
     highlight.clickSound = play.clickSound;
-    PointAtButton(highlight, -1);
+    PointAtButton(highlight, {-1, 1});
     highlight.object.Add<HighlightButtonHandler>();
     TutorialFinisher& finisher = highlight.object.Add<TutorialFinisher>();
     finisher.playButton = play;

@@ -88,11 +88,12 @@ void AddPointingHand(Object& target, Vec2 from) {
     AddHand(AddGroup(target, "Tip").CenteredAt(Anchor::Center, from * 30), from);
 }
 
-void PointAtButton(Object& cover, float side) {
+void PointAtButton(Object& cover, Vec2 from) {
     const Theme& theme = Theme::Get();
-    const BoxPaint outline{.top = Color::Clear, .radius = theme.radius * 1.7f, .borderWidth = 8, .borderColor = Lit(theme.trim, 0.6f)};
+    const BoxPaint outline{
+        .top = Color::Clear, .radius = theme.radius * 1.7f, .borderWidth = 8, .borderColor = Lit(theme.trim, 0.6f)};
     Breathe(AddBox(cover, "Outline", outline).Cover(-14).Blocking(false), 1.04f);
-    AddHand(AddGroup(cover, "Tip").CenteredAt({0.5f + side * 0.4f, 0.8f}), {side, 1});
+    AddHand(AddGroup(cover, "Tip").CenteredAt(Anchor::Center + from * Vec2{0.45f, 0.25f}), from);
 }
 
 } // namespace orsk

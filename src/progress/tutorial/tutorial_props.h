@@ -70,8 +70,7 @@ private:
 
 /// A pulsing ring around the middle of `target`, and a hand that keeps pointing at it from the side of `from`.
 void AddPointingHand(Object& target, Vec2 from = {1, -1});
-/// The same for a button with a caption, which stays readable: an outline around `cover`, and the hand over its left
-/// (-1) or right (1) end.
-void PointAtButton(Object& cover, float side);
+/// The same for a button with a caption, which stays readable: an outline around `cover`, and the hand at a corner.
+void PointAtButton(Object& cover, Vec2 from);
 
 } // namespace orsk

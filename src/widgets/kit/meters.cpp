@@ -53,7 +53,7 @@ ProgressBar& ProgressBar::SetProgress(int done, int total) {
 void ProgressBar::Draw(DrawList& list) const {
     PaintGroove(list, DrawnRect());
     if (trail > value) {
-        PaintFill(list, DrawnRect(), trail, Lit(fillColor, 0.75f));
+        PaintFill(list, DrawnRect(), trail, Lit(fillColor, 0.5f));
     }
     PaintFill(list, DrawnRect(), value, fillColor * GetColor());
 }

@@ -99,7 +99,8 @@ void TooltipBinder::Update() {
 Button& AddHintArea(Object& parent, std::string title, std::string text) {
     Button& area = AddTapArea(parent, "HintArea");
     area.showsState = false;
-    return area.Does([&area, title = std::move(title), text = std::move(text)] { TooltipBinder::Ensure().Show(title, text, area); });
+    return area.Does(
+        [&area, title = std::move(title), text = std::move(text)] { TooltipBinder::Ensure().Show(title, text, area); });
 }
 
 } // namespace orsk
