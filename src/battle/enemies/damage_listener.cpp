@@ -46,11 +46,7 @@ DamageListener& AddDamageListener(EnemyMotor& enemy, float height, bool showsDam
     PinnedCanvas& canvas = AddPinnedCanvas(enemy.object, "HealthBar", Vec3::Up * height).Inactive();
     listener.healthBarParent = canvas.object;
     listener.healthBar = AddWidget<HealthBar>(canvas, "Bar", theme.Of(Tone::Danger)).Sized(enemy.IsBoss ? 120 : 58, 14);
-
-    Box& badge =
-        AddBox(canvas, "Tier", {.top = theme.panel, .radius = 12, .borderWidth = 2, .borderColor = theme.outline});
-    badge.Sized(32, 28).CenteredAt(Anchor::Left, {-12, 0});
-    listener.tierText = AddLabel(badge, "Text", "?", TextStyle::Small).CenteredAt(Anchor::Center);
+    listener.tierText = AddLabel(canvas, "Tier", "?", TextStyle::Small).CenteredAt(Anchor::Left, {-14, 0});
 
     if (showsDamageTotal) {
         listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Right, {40, 0});

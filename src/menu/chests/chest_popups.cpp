@@ -51,7 +51,8 @@ void BuildSlotsFullPopup(Object& root) {
     popup.panelRoot = dialog;
     popup.diamondType = Assets::Get<ResourceTypeSO>(ResourceIds::Diamond);
     popup.chestIcon = AddChestPicture(dialog.body);
-    popup.messageText = AddParagraph(dialog.body, "Message");
+    AddParagraph(dialog.body, "Choice", "No room for this chest. Open it now, or leave it behind.");
+    popup.messageText = AddParagraph(dialog.body, "Message", {}, TextStyle::Muted);
     AddButton(dialog.footer, "Skip", "Skip", Tone::Neutral).Does(popup, &ChestSlotFullPopupUI::OnSkipClicked);
     popup.unlockButton = AddPriceButton(dialog.footer, "OpenNow", "Open", Tone::Premium);
     popup.unlockButton->Does(popup, &ChestSlotFullPopupUI::OnUnlockClicked);
