@@ -46,7 +46,7 @@ DamageListener& AddDamageListener(EnemyMotor& enemy, float height, bool showsDam
     PinnedCanvas& canvas = AddPinnedCanvas(enemy.object, "HealthBar", Vec3::Up * height).Inactive();
     listener.healthBarParent = canvas.object;
     listener.healthBar = AddWidget<HealthBar>(canvas, "Bar", theme.Of(Tone::Danger)).Sized(enemy.IsBoss ? 120 : 58, 14);
-    listener.tierText = AddLabel(canvas, "Tier", "?", TextStyle::Small).CenteredAt(Anchor::Left, {-14, 0});
+    listener.tierText = AddLabel(canvas, "Tier", "?", TextStyle::Muted).FontSize(26).CenteredAt(Anchor::Left, {-14, 0});
 
     if (showsDamageTotal) {
         listener.totalDamageText = AddLabel(canvas, "Total", {}, TextStyle::Small).CenteredAt(Anchor::Right, {40, 0});
