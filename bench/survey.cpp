@@ -109,13 +109,16 @@ void Level(benchmark::State& state, const std::string& scene) {
 
 /// Whole frames at one quality, with no cap on their rate: the home screen, or a level in a busy wave.
 void Frame(benchmark::State& state, const std::string& scene) {
-    constexpr int BusyWave = 30;
+    constexpr int BusyWave = 25;
     const GameRun run(scene);
     if (WaveManager::HasInstance()) {
         Play([&] {
             run.Step();
             return LiveEnemies() < BusyWave || Time::Delta() == 0;
         });
+        if (LiveEnemies() < BusyWave) {
+            Fatal("{0} ended without a busy wave.", scene);
+        }
     } else {
         run.Player().Wait(5);
         driver::GoHome(run.Player());
@@ -127,6 +130,7 @@ void Frame(benchmark::State& state, const std::string& scene) {
         run.Step();
         drawn = display.Show();
     }
+    state.counters["paused"] = Time::Delta() == 0;
     state.counters["fps"] = {double(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
@@ -149,7 +153,7 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= CampaignLevels; ++level) {
         Add("Level", Level, Format("Level_{0}", level))->Iterations(1);
     }
-    for (const char* scene : {"MainMenu", "Level_8"}) {
+    for (const char* scene : {"MainMenu", "Level_12"}) {
         Add("Frame", Frame, scene)
             ->DenseRange(0, Application::QualityLevels - 1)
             ->Iterations(100)
