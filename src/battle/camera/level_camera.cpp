@@ -48,7 +48,8 @@ float PinchSpread() {
 
 void BetterCameraController::Update() {
     HandleZoomInput();
-    AdjustCamera(false);
+    // A window that changes shape is refitted at once: easing would wait out a pause, with the land's edge in view.
+    AdjustCamera(std::exchange(fittedAspect, cam->Aspect()) != cam->Aspect());
     ClampCameraToGround();
 }
 

@@ -49,6 +49,7 @@ private:
 
     /// 1 is the widest view.
     float zoomScale = 1;
+    float fittedAspect = 0;
     std::optional<float> lockedZoomScale;
     bool towerBuilt = false;
 };
