@@ -98,11 +98,7 @@ template <Effort effort> void Campaign(const Runner& runner, const Roster& roste
 }
 
 void Levels(const Runner& runner, const Roster& roster) {
-    const auto anyWins = [](const Attempts& all) { return Format("{0:0%}", Mean(all, &Attempt::won)); };
-    PrintGrid(
-        runner, "level", roster.levels,
-        {{"idle, with revives", {.loadout = {.revives = true}, .effort = Effort::Idle}, anyWins}, {"earnest", {}}},
-        SetScene);
+    PrintGrid(runner, "level", roster.levels, {{"idle", {.effort = Effort::Idle}}, {"earnest", {}}}, SetScene);
 }
 
 std::vector<Column> EachDifficulty(const Trial& trial) {

@@ -74,9 +74,8 @@ void Enter(const Trial& trial, const driver::Player& player) {
     PlayerSave().tutorialMetaCompleted = true;
     PlayerSave().selectedDifficulty = trial.difficulty;
     Equip(trial.loadout);
-    if (ResourceManager& wallet = *ResourceManager::Instance(); !trial.loadout.revives) {
-        wallet.Spend(wallet.reviveTokenResource, wallet.GetResourceAmount(wallet.reviveTokenResource));
-    }
+    ResourceManager& wallet = *ResourceManager::Instance();
+    wallet.Spend(wallet.reviveTokenResource, wallet.GetResourceAmount(wallet.reviveTokenResource));
     Scenes::Load(trial.scene);
     player.WaitUntilScene(trial.scene);
 }

@@ -8,7 +8,7 @@ namespace orsk::balance {
 using driver::Attempt;
 using driver::Effort;
 
-/// What the bot takes into a level.
+/// What the bot takes into a level. It has no revives.
 struct Loadout {
     /// Whatever is left empty is the new player's.
     std::vector<std::string> towers;
@@ -18,8 +18,6 @@ struct Loadout {
     int towerLevel = 1;
     int spellLevel = 1;
     int heroLevel = 1;
-    /// Keeps the new player's tokens.
-    bool revives = false;
 
     static Loadout AllAt(int level) { return {.towerLevel = level, .spellLevel = level, .heroLevel = level}; }
 };
