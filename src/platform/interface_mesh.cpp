@@ -145,7 +145,7 @@ void InterfaceMesh::AddRounded(const Item& item, const Rect& rect, const BoxPain
         polygon[i].borderColor = Pixel::From(border * item.tint) + polygon[i].color * (1 - border.a);
         polygon[i].inBox = (PointIn(reach, UnitCorners[i]) - rect.Center()) * scale;
     }
-    InterfaceVertex::Flat flat{.shine = paint.shine.intensity};
+    InterfaceVertex::Flat flat{.shine = paint.shine.color.WithAlpha(paint.shine.intensity)};
     if (!isPlain) {
         flat.core = (half - Vec2{radius, radius}) * scale;
         flat.radius = radius * scale;
@@ -210,7 +210,7 @@ void InterfaceMesh::AddPiece(const Item& item, const Rect& whole, const Rect& re
             CutToRect(isPartial ? FilledPart(whole, paint) : whole, item.transform);
         }
     };
-    const InterfaceVertex::Flat flat{.grey = paint.grey, .shine = paint.shine.intensity};
+    const InterfaceVertex::Flat flat{.grey = paint.grey, .shine = paint.shine.color.WithAlpha(paint.shine.intensity)};
     if (!isPartial || paint.fillFrom < FillFrom::Clockwise) {
         begin();
         End(item, flat);

@@ -31,7 +31,8 @@ struct InterfaceVertex {
         Vec2 ramp{1, 0};
         float borderWidth = -1e4f;
         float grey = 0;
-        float shine = 0;
+        /// Its colour, with its intensity for alpha.
+        Color shine = Color::Clear;
     };
 
     Varying varying;

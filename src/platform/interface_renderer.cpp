@@ -15,7 +15,7 @@ layout(location = 2) in vec4 aBorderColor;
 layout(location = 3) in vec3 aPlace;
 layout(location = 4) in vec4 aBox;
 layout(location = 5) in vec4 aLook;
-layout(location = 6) in float aShine;
+layout(location = 6) in vec4 aShine;
 uniform vec2 windowSize;
 out vec2 uv;
 out vec4 color;
@@ -23,7 +23,7 @@ out vec4 borderColor;
 out vec3 place;
 flat out vec4 box;
 flat out vec4 look;
-flat out float shine;
+flat out vec4 shine;
 
 void main() {
     gl_Position = vec4(positionAndUv.xy / windowSize * 2.0 - 1.0, 0.0, 1.0);
@@ -44,7 +44,7 @@ in vec4 borderColor;
 in vec3 place;      // in the box (xy), in the shine (z)
 flat in vec4 box;   // core (xy), radius, sharpness
 flat in vec4 look;  // ramp (xy), border width, grey
-flat in float shine;
+flat in vec4 shine; // colour, intensity
 out vec4 result;
 
 void main() {
@@ -53,7 +53,8 @@ void main() {
     result = clamp(textureLod(picture, uv, 0.0) * look.x + look.y, 0.0, 1.0);
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), look.w);
     result *= mix(borderColor, color, clamp(depth - look.z + 0.5, 0.0, 1.0));
-    result.rgb = mix(result.rgb, result.aaa, clamp((1.0 - abs(place.z)) * 2.0, 0.0, 1.0) * min(shine, 1.0));
+    float band = clamp((1.0 - abs(place.z)) * 2.0, 0.0, 1.0) * min(shine.a, 1.0);
+    result.rgb = mix(result.rgb, shine.rgb * result.a, band);
     result *= smoothstep(-0.5, 0.5, depth * box.w);
 })";
 
@@ -76,7 +77,7 @@ InterfaceRenderer::InterfaceRenderer()
     gl::Attribute(3, 3, GL_FLOAT, stride, offsetof(InterfaceVertex, varying.inBox));
     gl::Attribute(4, 4, GL_FLOAT, stride, offsetof(InterfaceVertex, flat.core));
     gl::Attribute(5, 4, GL_FLOAT, stride, offsetof(InterfaceVertex, flat.ramp));
-    gl::Attribute(6, 1, GL_FLOAT, stride, offsetof(InterfaceVertex, flat.shine));
+    gl::Attribute(6, 4, GL_FLOAT, stride, offsetof(InterfaceVertex, flat.shine));
     glBindVertexArray(0);
 }
 

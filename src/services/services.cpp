@@ -7,6 +7,7 @@
 #include "services/device/links.h"
 #include "services/device/local_notifications.h"
 #include "services/device/screen_rotation.h"
+#include "services/device/vibrator.h"
 #include "services/online/database_worker.h"
 #include "services/online/embedded_services.h"
 #include "services/storage/crypto.h"
@@ -101,6 +102,10 @@ RewardedAdverts& ServiceHub::Adverts() {
 
 HouseAdverts& ServiceHub::HouseAdvert() {
     return Open<HouseAdverts>([] { return std::make_shared<HouseAdverts>(); });
+}
+
+Vibrator& ServiceHub::Vibration() {
+    return Open<Vibrator>([] { return std::make_shared<Vibrator>(); });
 }
 
 ScreenRotation& ServiceHub::Rotation() {

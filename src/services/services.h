@@ -21,6 +21,7 @@ class Preferences;
 class RemoteValues;
 class RewardedAdverts;
 struct ScreenRotation;
+struct Vibrator;
 
 /// How the services run. Set these before the first service is used.
 struct ServiceSettings {
@@ -61,6 +62,7 @@ public:
     /// What `Adverts` shows unless another provider was given; for the screen that draws it.
     HouseAdverts& HouseAdvert();
     ScreenRotation& Rotation();
+    Vibrator& Vibration();
 
     /// Puts another implementation, such as a hosted one, behind an interface that has not been used yet.
     template <class Interface> void Provide(std::shared_ptr<Interface> service) {
@@ -74,7 +76,7 @@ private:
 
     template <class... T> using Slots = std::tuple<std::shared_ptr<T>...>;
     Slots<Analytics, AppStore, DatabaseWorker, DocumentStore, GameBackend, HouseAdverts, Links, LocalNotifications,
-          PlayerIdentity, Preferences, RemoteValues, RewardedAdverts, ScreenRotation>
+          PlayerIdentity, Preferences, RemoteValues, RewardedAdverts, ScreenRotation, Vibrator>
         opened;
     std::string deviceId;
 };

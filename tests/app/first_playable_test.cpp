@@ -1,4 +1,5 @@
 #include "battle/towers/tower.h"
+#include "core/events/event_bus.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
 #include "engine/math/random.h"
@@ -16,6 +17,14 @@ protected:
         for (const char* target : targets) {
             player.Tap(target);
         }
+    }
+
+    /// Through the main menu's lessons.
+    void EnterTheFirstLevel() const {
+        player.WaitUntilVisible("NameEntry");
+        player.Type("Sigrid");
+        Tap({"ConfirmName", "PlayHighlight", "Campaign", "Level_1", "StartLevel"});
+        player.WaitUntilScene("Level_1");
     }
 
     static void ExpectTutorialDone() {
@@ -49,15 +58,48 @@ TEST_F(FirstPlayableTest, QuittingAtAnyLessonLeavesAWayThrough) {
     Relaunch();
 
     for (const char* lesson : {"TutorialContinue", "MoveMarker", "AbilityPrompt"}) {
-        player.WaitUntilVisible("NameEntry");
-        player.Type("Sigrid");
-        Tap({"ConfirmName", "PlayHighlight", "Campaign", "Level_1", "StartLevel"});
-        player.WaitUntilScene("Level_1");
+        EnterTheFirstLevel();
         PlayUntil(player, lesson);
         Relaunch();
     }
     PlayTutorial(player);
     ExpectTutorialDone();
+}
+
+TEST_F(FirstPlayableTest, LeavingAnyLessonForTheMenuLeavesAWayThrough) {
+    const auto leaveAt = [&](const char* lesson) {
+        PlayUntil(player, lesson);
+        Scenes::Load("MainMenu");
+        player.WaitUntilScene("MainMenu");
+    };
+    Launch();
+    for (const char* lesson : {"Card1", "PlacementOverlay", "SpellPrompt", "AimHand", "EndPanel"}) {
+        player.WaitUntilScene("Level_Tutorial");
+        leaveAt(lesson);
+    }
+    player.WaitUntilScene("Level_Tutorial");
+    PlayLevel(player);
+    Tap({"NextLevel"});
+    for (const char* lesson : {"TutorialContinue", "MoveMarker", "AbilityPrompt"}) {
+        EnterTheFirstLevel();
+        leaveAt(lesson);
+    }
+    PlayTutorial(player);
+    ExpectTutorialDone();
+}
+
+TEST_F(FirstPlayableTest, AHeroMovedBeforeHisLessonStillGetsTheMarker) {
+    Launch();
+    MetaSaveManager::EnsureLoaded();
+    PlayerSave().tutorialInGameCompleted = true;
+    EnterTheFirstLevel();
+    PlayUntil(player, "TutorialContinue");
+    Tap({"TutorialContinue"});
+    // What his arrival publishes, in the second before the lesson pauses the game.
+    EventBus::Publish("GoBjorn");
+    Advance(2);
+    Tap({"MoveMarker"});
+    EXPECT_GT(Time::Scale(), 0);
 }
 
 TEST_F(FirstPlayableTest, ATowerUpgradedWithTheWinningsHitsHarderInTheNextLevel) {

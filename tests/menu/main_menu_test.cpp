@@ -7,12 +7,17 @@
 #include "menu/campaign/campaign_theme.h"
 #include "menu/campaign/level_carousel.h"
 #include "menu/home/main_menu_state.h"
+#include "menu/home/scene_buttons.h"
 #include "menu/modes/mode_panel.h"
+#include "menu/settings/settings.h"
+#include "menu/startup/game_bootstrapper.h"
 #include "menu/startup/popup_flow.h"
 #include "progress/campaign/level_database.h"
 #include "progress/modes/game_end_router.h"
 #include "progress/modes/game_mode_manager.h"
+#include "services/device/vibrator.h"
 #include "services/online/database.h"
+#include "services/services.h"
 #include "support/game_test.h"
 
 namespace orsk {
@@ -184,16 +189,39 @@ TEST_F(MainMenuTest, TheResourceBarEndsOnTheWalletsAmount) {
 TEST_F(MainMenuTest, SettingsTakeEffectAndAreKept) {
     Open();
     EXPECT_EQ(Audio::PlayingMusic(), "MainMenuMusic");
+    SettingsManager::VibrateIfEnabled();
+    EXPECT_EQ(std::exchange(Services().Vibration().requests, 0), 1);
     Taps({"Settings", "SoundOff", "QualityUltra", "Fps30", "VibrationOff"});
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(Audio::IsPaused());
         EXPECT_EQ(Audio::PlayingMusic(), "");
         EXPECT_EQ(App().qualityLevel, 3);
         EXPECT_EQ(App().targetFrameRate, 30);
-        EXPECT_FALSE(PlayerSave().vibrationOn);
+        SettingsManager::VibrateIfEnabled();
+        EXPECT_EQ(Services().Vibration().requests, 0);
         Relaunch();
         FinishLoading();
     }
+}
+
+TEST_F(MainMenuTest, TheTitleButtonsAndTheLevelUpRewardsWork) {
+    options.developer = true;
+    Open({}, "LevelSelect");
+    const std::vector<RewardEntry> fifth = GameBootstrapper::CalculateLevelUpRewards(5);
+    ASSERT_EQ(fifth.size(), 2U);
+    EXPECT_EQ(fifth[0].amount, 500);
+    EXPECT_EQ(GameBootstrapper::CalculateLevelUpRewards(4).size(), 1U);
+
+    Taps({"TitleButtons/Towers"});
+    EXPECT_TRUE(player.Sees("TitleButtons/TowerPanel"));
+    const Ref<GameInitializer> initializer = NewObject("Initializer").Add<GameInitializer>();
+    initializer->object.SurviveSceneLoads();
+    Taps({"NewGame"});
+    player.WaitUntilScene("Level_Tutorial");
+    EXPECT_TRUE(initializer);
+    Scenes::OnLoaded("Level_1_Dremlin");
+    Step();
+    EXPECT_FALSE(initializer);
 }
 
 class NotingStep final : public Component, public IMetaFlowStep {

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics.h"
 #include "menu/mail/mail_controller.h"
 #include "menu/mail/mail_rewards.h"
+#include "menu/mail/mail_service.h"
 #include "menu/startup/popup_flow.h"
 #include "progress/badges/badges.h"
 #include "progress/online/cloud_save_service.h"
@@ -115,6 +116,7 @@ TEST_F(OnlineFeaturesTest, AMailArrivesLightsTheBadgeAndPaysOnceAcrossRestarts) 
     MailController::Instance()->OnClaimReward("gift");
     Taps({"Mail", "Message_gift"});
     EXPECT_EQ(Player::Read("MessagePanel/Claim"), "Claimed");
+    EXPECT_FALSE(Await(MailService::Instance()->GetMessageStateAsync("gift"))) << "the marks stay on the device";
     EXPECT_EQ(Held("Diamond"), diamonds + 50);
 
     Taps({"MessagePanel/Delete"});
@@ -216,6 +218,30 @@ TEST_F(OnlineFeaturesTest, APrizeIsPaidOnceForEachCreditAndTheResetLooksForTheNe
     Advance(2.5f);
     EXPECT_EQ(prizes, 2);
     EXPECT_EQ(GameBackendManager::FormatRemaining(TimeSpan::FromDays(1)), "24h 00m");
+}
+
+TEST_F(OnlineFeaturesTest, APrizeThatTheBackEndWasNotToldOfIsNotPaidAgain) {
+    int prizes = 0;
+    const auto relaunch = [&] {
+        Relaunch();
+        ResourceManager::Instance()->OnResourceChanged.Add(*this, [&](const ResourceTypeSO& resource, int change) {
+            prizes += resource.resourceID == "VoidChest_Common" ? Max(change, 0) : 0;
+        });
+        FinishLoading();
+    };
+    Open();
+    World().Execute("INSERT INTO balances SELECT id, 'GL', 7 FROM players");
+    World().Execute("CREATE TRIGGER refuse BEFORE INSERT ON user_data BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    relaunch();
+    relaunch();
+    EXPECT_EQ(prizes, 1);
+    EXPECT_EQ(PlayerSave().unreportedPrizeBalance, 7);
+
+    World().Execute("DROP TRIGGER refuse");
+    relaunch();
+    EXPECT_EQ(PlayerSave().unreportedPrizeBalance, 0);
+    relaunch();
+    EXPECT_EQ(prizes, 1);
 }
 
 TEST_F(OnlineFeaturesTest, TheCloudSaveRoundTrips) {

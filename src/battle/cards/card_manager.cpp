@@ -25,7 +25,6 @@ namespace orsk {
 namespace {
 
 constexpr float DealSeconds = 0.5f;
-constexpr int FirstHandTutorialStep = 1;
 
 void LockWorld(bool locked) {
     TowerUIController::LockTowerInteractions(locked);
@@ -132,9 +131,9 @@ void CardManager::RegisterRerollButtonUI(RerollButtonUI& buttonUI) {
 
 void CardManager::ActivateInnitCards() {
     if (const TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && tutorial->currentStepIndex == FirstHandTutorialStep) {
+        tutorial && tutorial->currentStepIndex == TutorialSteps::FirstHand) {
         EventBus::Publish("Tutorial01");
-        TutorialManager::LogTutorialStep(3);
+        TutorialManager::LogTutorialStep(TutorialFunnel::FirstHand);
     }
     if (IsBusy()) {
         return;
@@ -230,7 +229,7 @@ void CardManager::ApplyRewards() {
 
 void CardManager::HandleCardSelected() {
     EventBus::Publish("Tutorial03");
-    TutorialManager::LogTutorialStep(2);
+    TutorialManager::LogTutorialStep(TutorialFunnel::CardChosen);
 
     const bool placing = InstantiateTower::Instance()->IsPlacing();
     state = placing ? State::Placing : State::Idle;

@@ -20,7 +20,6 @@ using States = AnimatorReferences;
 
 constexpr float ArrivalAccuracy = 0.5f;
 constexpr float SpellInputLockSeconds = 0.1f;
-constexpr int ArrivalTutorialStep = 13;
 /// Keeps a hazard that strips all defence from dividing by nothing.
 constexpr float LeastDefense = 0.1f;
 constexpr float ShortestAttack = 0.05f;
@@ -176,7 +175,7 @@ void BaseHero::HeroInput_OnMoveToSelectedPosition(Vec3 targetPosition) {
     ReleaseEnemy();
     StartMoving(targetPosition, ArrivalAccuracy, [] {
         EventBus::Publish("GoBjorn");
-        TutorialManager::LogTutorialStep(ArrivalTutorialStep);
+        TutorialManager::LogTutorialStep(TutorialFunnel::HeroMoved);
     });
     OnMove(targetPosition);
     OnAttackCanceled();

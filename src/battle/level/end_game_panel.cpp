@@ -26,9 +26,7 @@ namespace orsk {
 
 namespace {
 
-constexpr int FarewellStep = 14;
 constexpr float FarewellDelay = 3;
-constexpr int TutorialFinishedStep = 99;
 
 void DetermineGameEndSource() {
     const GameModeManager& mode = *GameModeManager::Instance();
@@ -101,7 +99,7 @@ int EndGamePanelController::RecordVictory(std::vector<RewardEntry>& rewards) {
         save.selectedDifficulty = MapDiffuculty::Normal;
     }
     if (IsTutorialLevel()) {
-        AfterReal(FarewellDelay, [] { TutorialManager::Ensure().StartTutorialFromStep(FarewellStep); });
+        AfterReal(FarewellDelay, [] { TutorialManager::Ensure().StartTutorialFromStep(TutorialSteps::Won); });
     } else {
         UnlockNextLevel(save.currentLevelId);
         if (LevelProgressionSystem::GetLevelStars(save.currentLevelId) < stars) {
@@ -124,7 +122,7 @@ void EndGamePanelController::ReturnMainMenu() {
 }
 
 void EndGamePanelController::LoadNextLevel() {
-    TutorialManager::LogTutorialStep(TutorialFinishedStep);
+    TutorialManager::LogTutorialStep(TutorialFunnel::LevelLeft);
     TimeScaleManager::Instance()->SetTimeScale(1);
     PlayerSave().tutorialInGameCompleted = true;
     SaveProgress();

@@ -21,7 +21,6 @@ namespace orsk {
 
 namespace {
 
-constexpr int FreeReviveStep = 11;
 constexpr float FreeReviveDelay = 0.5f;
 constexpr float UrgentSeconds = 5;
 
@@ -119,7 +118,7 @@ Routine RevivePanelController::TutorialRevive() {
     menuButton->SetActive(false);
     co_await RealSeconds(FreeReviveDelay);
     PopIn(*tutorialReviveButton);
-    TutorialManager::Ensure().StartTutorialFromStep(FreeReviveStep);
+    TutorialManager::Ensure().StartTutorialFromStep(TutorialSteps::FreeRevive);
 }
 
 void RevivePanelController::OnReviveClicked() {

@@ -19,8 +19,6 @@
 namespace orsk {
 namespace {
 
-constexpr int SpellFunnelStep = 6;
-constexpr int AbilityFunnelStep = 14;
 constexpr float PromptSize = 220;
 constexpr float MarkerRadius = 4;
 /// How far up the road from the castle the hero is first sent.
@@ -68,7 +66,7 @@ class TutorialSpellButton final : public Component {
         Log::Info("[Tutorial] Fake spell butonuna basıldı → gerçek Spell cast ediliyor.");
         Find<SpellButtonControler>(Hidden::Include)->OnClickCast();
         EventBus::Publish("Tutorial03.6");
-        TutorialManager::LogTutorialStep(SpellFunnelStep);
+        TutorialManager::LogTutorialStep(TutorialFunnel::SpellArmed);
     }
 };
 
@@ -81,7 +79,7 @@ class TutorialHeroAbilityButton final : public Component {
             hero->CallHeroAbilityRemote();
         }
         PlayerSave().tutorialMetaCompleted = true;
-        TutorialManager::LogTutorialStep(AbilityFunnelStep);
+        TutorialManager::LogTutorialStep(TutorialFunnel::AbilityUsed);
     }
 };
 
@@ -132,6 +130,8 @@ void AddHeroLesson(Canvas& canvas, const LevelMap& map) {
     marker.Add<GroundMark>(MarkerRadius, Theme::Get().trim);
     marker.Add<TutorialMovePointClick>();
     marker.Add<TutorialSmartDeactivator>("GoBjorn");
+    // Heard from the start. Were an earlier move remembered, it would hide the marker that alone ends the pause.
+    EventBus::Subscribe("GoBjorn", canvas, [] {});
     AddPointingHand(AddPinnedCanvas(marker, "MoveHand"));
     TutorialWorldObjectController::Instance()->Add("MoveMarker", marker);
 

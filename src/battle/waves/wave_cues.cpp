@@ -17,10 +17,7 @@ namespace orsk {
 
 namespace {
 
-constexpr int HeroStep = 6;
 constexpr float HeroDelay = 3;
-constexpr int FirstWaveAnalyticsStep = 12;
-constexpr int SpellAnalyticsStep = 5;
 constexpr float SpellDelay = 10;
 constexpr std::string_view SpellKey = "Tutorial03.4";
 
@@ -69,8 +66,8 @@ void WaveTutorialCues::IntroduceHero() {
         return;
     }
     bjronspawned = true;
-    AfterReal(HeroDelay, [] { TutorialManager::Instance()->StartTutorialFromStep(HeroStep); });
-    TutorialManager::LogTutorialStep(FirstWaveAnalyticsStep);
+    AfterReal(HeroDelay, [] { TutorialManager::Instance()->StartTutorialFromStep(TutorialSteps::HeroJoins); });
+    TutorialManager::LogTutorialStep(TutorialFunnel::HeroIntroduced);
 }
 
 void WaveTutorialCues::OfferHeroAbility() const {
@@ -86,7 +83,7 @@ void WaveTutorialCues::OfferSpell() {
         if (const auto* spell = SpellButtonControler::Instance()) {
             spell->UnlockSpell();
         }
-        TutorialManager::LogTutorialStep(SpellAnalyticsStep);
+        TutorialManager::LogTutorialStep(TutorialFunnel::BossMet);
     }
 }
 

@@ -52,6 +52,8 @@ void PlayerSaveData::Fields(Archive& a) {
     a("readMessageIds", readMessageIds)("deletedMessageIds", deletedMessageIds);
     a("claimedMessageIds", claimedMessageIds);
 
+    a("unreportedPrizeBalance", unreportedPrizeBalance);
+
     a("audioOn", audioOn)("qualityIndex", qualityIndex)("fpsTarget", fpsTarget)("vibrationOn", vibrationOn);
     a("hasShownRateAppPrompt", hasShownRateAppPrompt);
 

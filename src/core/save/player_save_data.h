@@ -120,6 +120,10 @@ struct PlayerSaveData {
     IdSet deletedMessageIds;
     IdSet claimedMessageIds;
 
+    // ---- Leaderboard
+    /// The balance whose prize is in the wallet although the back end has not been told yet; otherwise 0.
+    int unreportedPrizeBalance = 0;
+
     // ---- Settings
     bool audioOn = true;
     int qualityIndex = 1;

@@ -58,7 +58,7 @@ void AddIdlers(Object& grid) {
 }
 
 void AddSurfaces(Object& grid) {
-    AddShine(AddIcon(AddExhibit(grid, "Shine"), "Gem", "diamond", IconSize), 2);
+    AddShine(AddIcon(AddExhibit(grid, "Shine"), "Gem", "diamond", IconSize), 2).shineColor = Theme::Get().trim;
     AddTiles(AddExhibit(grid, "Scrolling"), "knotwork").object.Add<UIScrollingImageController>();
     AddTiles(AddExhibit(grid, "Clouds"), "cloud").object.Add<SeamlessCloud>().scrollSpeedX = 0.1f;
     AddRisingArrows(AddExhibit(grid, "Rising arrows"), Theme::Get().good);

@@ -40,8 +40,9 @@ struct Shine {
     float position = 0;
     /// A share of the graphic's width.
     float width = 0.1f;
-    /// 0 is none, and 1 is pure white in the band's middle.
+    /// 0 is none, and 1 is the pure colour in the band's middle.
     float intensity = 0;
+    Color color = Color::White;
 };
 
 /// A rounded box with smooth edges. A radius of half its size or more makes a pill or a disc.

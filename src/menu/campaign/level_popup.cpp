@@ -26,7 +26,7 @@ const LevelRewardSO* RewardsOf(int levelIndex, std::string_view database = "Leve
 
 void PlayBossRush() {
     if (!RequireFullLoadout()) {
-        Log::Warning("[LevelRewardsPanelUI] Koleksiyon eksik → oyun başlatılmadı.");
+        Log::Info("[LevelRewardsPanelUI] Koleksiyon eksik → oyun başlatılmadı.");
     } else if (StartBossRush()) {
         AnalyticsManager::Design("BossRush:Start");
     } else {
@@ -143,13 +143,12 @@ const Sprite& LevelRewardsPanelUIController::GetIconForType(EnemyIndexType type)
     }
 }
 
-/// The developers' T tries the reward pop-up out on the first level's rows.
 void LevelRewardsPanelUIController::Update() {
     if (!Input::DevKeyDown(Key::T) || !FindPlayerSave()) {
         return;
     }
     std::vector<IconAmount> rows;
-    for (const LevelRewardEntry& row : RewardsOf(0)->GetRewardsFor(PlayerSave().selectedDifficulty)) {
+    for (const LevelRewardEntry& row : testRewardSO->GetRewardsFor(PlayerSave().selectedDifficulty)) {
         rows.push_back({row.resourceType->resourceIcon, row.fixedAmount});
     }
     RewardPopupController::Ensure().Show(rows);
@@ -159,6 +158,7 @@ void BuildLevelPopup(Object& canvas, SceneLevelManager& levels, DifficultySelect
     auto& popup = levels.object.Add<LevelRewardsPanelUIController>();
     Dialog& dialog = AddDialog(canvas, "LevelPopup", {}, 1710).ClosedBy(popup, &LevelRewardsPanelUIController::Return);
     popup.sceneLevelManager = levels;
+    popup.testRewardSO = RewardsOf(0);
     popup.levelRewardInfoPanel = dialog;
 
     Group& halves = AddRow(dialog.body, "Halves").FillWidth().Height(574);

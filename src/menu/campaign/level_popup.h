@@ -28,6 +28,8 @@ public:
     Ref<Widget> enemyGridParent;
     Ref<Widget> gridContent;
     Ref<Button> playButton;
+    /// What the developers' T shows in the reward pop-up.
+    Ref<const LevelRewardSO> testRewardSO;
 
     void ShowForLevelIndex(int levelIndex);
     /// The boss and the enemies stay those of the level shown last.

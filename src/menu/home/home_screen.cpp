@@ -7,6 +7,7 @@
 #include "menu/startup/popup_flow.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
+#include "widgets/motion/entrances.h"
 #include "widgets/motion/shine.h"
 
 namespace orsk {
@@ -56,6 +57,7 @@ void AddSideButtons(Canvas& canvas, HomeScreen& home) {
 void AddShelf(Canvas& canvas, HomeScreen& home) {
     const Theme& theme = Theme::Get();
     Group& shelf = AddRow(canvas, "Shelf").At(Anchor::Bottom).FillWidth().Height(ShelfHeight);
+    shelf.object.Add<UIAnimBottom>();
     AddWidget<Shelf>(shelf, "Beam").Cover();
     shelf.Padding({theme.margin, 0});
     const auto add = [&](const char* name, Picture icon) -> ToneButton& {

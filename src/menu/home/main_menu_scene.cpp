@@ -53,14 +53,11 @@ void BuildMainMenu() {
     BuildHomeStage();
     HomeScreen home = BuildHomeScreen();
 
-    // Ways to play.
     BuildCampaignMap(home);
     BuildModePanel(home);
 
-    // The collection.
     BuildCollection(home);
 
-    // Rewards.
     BuildStarRewardTrack(home);
     BuildChestSlots(home);
     BuildSummons(home);
@@ -70,17 +67,14 @@ void BuildMainMenu() {
     BuildDailyReward(home);
     BuildLevelUp(home);
 
-    // The shop and the quests.
     BuildShop(home);
     BuildOffers(home);
     BuildQuests(home);
 
-    // Online.
     BuildMail(home);
     BuildLeaderboard(home);
     BuildChat(home);
 
-    // The tutorial.
     BuildMenuTutorial(home);
 
     BuildSettings(home);

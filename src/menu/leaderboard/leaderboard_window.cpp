@@ -1,5 +1,6 @@
 #include "menu/leaderboard/leaderboard_window.h"
 
+#include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "menu/home/home_screen.h"
 #include "progress/online/game_backend_manager.h"
@@ -14,13 +15,7 @@
 namespace orsk {
 namespace {
 
-struct Honours {
-    const char* crown;
-    const char* chest;
-};
-
-constexpr std::array<Honours, 3> Podium{
-    {{"crown_gold", "chest_gold"}, {"crown_silver", "chest_silver"}, {"crown_bronze", "chest_bronze"}}};
+constexpr std::array Podium{"crown_gold", "crown_silver", "crown_bronze"};
 constexpr Color NonTop3Color = Color::Hex(0xC3C3C3);
 
 enum Board { TopTen, AroundMe };
@@ -104,8 +99,8 @@ void LeaderboardRowUI::ApplyRankSpritesToRow(int rank) const {
     chestImage->SetActive(honoured);
     object.FindChild("Icon/Shield")->SetActive(!honoured);
     if (honoured) {
-        crownImage->SetSprite(Podium[rank - 1].crown);
-        chestImage->SetSprite(Podium[rank - 1].chest);
+        crownImage->SetSprite(Podium[rank - 1]);
+        chestImage->SetSprite(Backend().voidchest->resourceIcon);
     }
 }
 

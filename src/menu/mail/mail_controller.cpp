@@ -34,9 +34,11 @@ void MailController::ShowMessages() {
         const std::string& id = message.messageId;
         if (save.deletedMessageIds.Contains(id)) {
             Log::Trace("[MailController] Skipping deleted message: {0}", id);
-        } else {
-            list.emplace_back(message, MailMessageState{.isRead = save.readMessageIds.Contains(id),
-                                                        .isClaimed = save.claimedMessageIds.Contains(id)});
+            continue;
+        }
+        list.emplace_back(message, MailMessageState{.messageId = id, .isClaimed = save.claimedMessageIds.Contains(id)});
+        if (save.readMessageIds.Contains(id)) {
+            list.back().MarkAsRead();
         }
     }
     viewModel->UpdateMessages(std::move(list));

@@ -25,8 +25,10 @@ struct MailMessage {
 
 /// What the player has done with a mail.
 struct MailMessageState {
+    std::string messageId;
     bool isRead = false;
     bool isClaimed = false;
+    std::optional<DateTime> deletedAt;
 };
 
 /// Reads "25.12.2024 18:30" or "25.12.2024 18.30", which have no zone. "Never" when it is unreadable.

@@ -158,6 +158,7 @@ void MailButton::OnClicked() const {
 void BuildMail(const HomeScreen& home) {
     Dialog& dialog = AddDialog(*home.dialogs, "MailPanel", "Mail", PanelSize.x, PanelSize.y);
     auto& panel = dialog.object.Add<MailPanelView>();
+    dialog.ClosedBy(panel, &MailPanelView::OnCloseClicked).object.Add<MailAdminTool>();
     ScrollList& messages = AddScrollList(dialog.body, "Messages", "The ravens have brought no mail.");
     AddIcon(messages.empty, "Picture", "mail", 170).CenteredAt(Anchor::Center, {0, 125}).SetAlpha(0.6f);
     panel.messageContainer = messages.content;

@@ -59,6 +59,8 @@ public:
     void UpdateUI();
     void OnMessageClicked(const std::string& messageId) const { messagePanelView->Show(messageId); }
 
+    void OnCloseClicked() { object.SetActive(false); }
+
 private:
     void Enabled() override { UpdateUI(); }
 
@@ -72,6 +74,9 @@ public:
 
     void OnClicked() const;
 };
+
+/// Marks the mailbox that operators write to. They do so outside the game, as docs/services.md shows.
+class MailAdminTool final : public Component {};
 
 void BuildMail(const HomeScreen& home);
 

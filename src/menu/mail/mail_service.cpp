@@ -100,6 +100,10 @@ bool MailService::IsMessageExpired(const MailMessage& message) {
     return expiry && Clock::UtcNow() > *expiry;
 }
 
+Answer<std::optional<MailMessageState>> MailService::GetMessageStateAsync(const std::string& /*messageId*/) {
+    return AnswerSoon(*this, std::optional<MailMessageState>());
+}
+
 void MailService::ClaimRewardAsync(const std::string& messageId) const {
     Log::Info("[MailService] Reward claimed for message: {0} (no state tracking)", messageId);
 }

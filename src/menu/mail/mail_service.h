@@ -19,6 +19,8 @@ public:
     /// This player's current mail, newest first. A failure reads as no mail.
     Answer<std::vector<MailMessage>> GetMessagesAsync();
 
+    /// Always nothing: the cloud holds no marks.
+    Answer<std::optional<MailMessageState>> GetMessageStateAsync(const std::string& messageId);
     // The marks are kept on the device, so these only report, and there is nothing to wait for.
     void MarkAsReadAsync(const std::string& messageId) const { OnMessageRead(messageId); }
     void ClaimRewardAsync(const std::string& messageId) const;

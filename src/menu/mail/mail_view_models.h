@@ -21,6 +21,7 @@ struct MessageViewModel {
     std::optional<DateTime> ExpiresAt;
     std::vector<RewardEntry> Rewards;
 
+    void MarkAsRead() { IsRead = true; }
     bool HasReward() const { return !Rewards.empty(); }
     bool CanClaim() const { return HasReward() && !IsClaimed; }
     bool IsExpired() const;

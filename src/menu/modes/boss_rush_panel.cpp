@@ -112,7 +112,7 @@ void BossRushButtonUI::Setup(const EnemyProfile& enemyData, bool isSelected, con
 
 void BossRushPlayButtonHandler::OnPlayBossRushPressed() {
     if (!RequireFullLoadout()) {
-        Log::Warning("[BossRush] The loadout is incomplete.");
+        Log::Info("[BossRush] The loadout is incomplete.");
     } else if (StartBossRush()) {
         Log::Info("[BossRush] Key mevcut! {0}", BossRushKeyMetaController::GetCurrentKeyCount());
     } else {

@@ -27,6 +27,7 @@ void StarterPackMetaButton::Started() {
     MetaSaveManager::Instance()->OnSaveLoaded.Add(*this, &StarterPackMetaButton::UpdateVisibilityAndRedDot);
     DevCommands::Add(*this, "StarterPack/Debug_SkipToNextClaim", [this] { Debug_SkipToNextClaim(); });
     DevCommands::Add(*this, "StarterPack/Debug_FullReset", [this] { Debug_FullReset(); });
+    DevCommands::Add(*this, "StarterPack/Debug_LogCurrentState", [this] { Debug_LogCurrentState(); });
 }
 
 const OfferDefinitionSO* StarterPackMetaButton::GetOffer() {
@@ -49,8 +50,19 @@ void StarterPackMetaButton::UpdateVisibilityAndRedDot() {
     const MultiDayOfferProgress* progress = OfferManager::ProgressOf(*offer);
     const bool shown = progress ? progress->currentDay < OfferDefinitionSO::Days
                                 : !PlayerSave().purchasedOfferIds.Contains(starterPackOfferId);
-    MetaNotificationManager::SetFlag("StarterPack", shown && (!progress || OfferManager::IsDue(*progress)));
+    MetaNotificationManager::SetFlag("StarterPack", shown && ShouldShowRedDot(progress));
     object.SetActive(shown);
+}
+
+bool StarterPackMetaButton::ShouldShowRedDot(const MultiDayOfferProgress* progress) const {
+    return progress ? OfferManager::IsDue(*progress) : !PlayerSave().purchasedOfferIds.Contains(starterPackOfferId);
+}
+
+void StarterPackMetaButton::Debug_LogCurrentState() const {
+    const MultiDayOfferProgress progress = PlayerSave().multiDayOffers.ValueOr(starterPackOfferId);
+    Log::Info("[StarterPack] Taken: {0} | Day: {1} | Next: {2}",
+              PlayerSave().purchasedOfferIds.Contains(starterPackOfferId), progress.currentDay,
+              progress.nextClaimTimeUtc);
 }
 
 void StarterPackMetaButton::Debug_SkipToNextClaim() {

@@ -19,9 +19,10 @@ struct PlayerSaveData;
 class MetaOfferFlowStep final : public Component, public IMetaFlowStep {
 public:
     Ref<OfferPopupView> popupView;
+    int order = 40;
 
     std::string_view Name() const override { return "MetaOfferFlowStep"; }
-    int Order() const override { return 40; }
+    int Order() const override { return order; }
     bool CanRun() override;
     Routine RunStep() override;
 
@@ -41,10 +42,13 @@ public:
 
     void Debug_SkipToNextClaim();
     void Debug_FullReset();
+    void Debug_LogCurrentState() const;
 
 private:
     void Started() override;
     const OfferDefinitionSO* GetOffer();
+    /// While the pack is untaken, or one of its days is due.
+    bool ShouldShowRedDot(const MultiDayOfferProgress* progress) const;
 
     Ref<const OfferDefinitionSO> offer;
 };

@@ -45,7 +45,7 @@ OfferViewModel::OfferViewModel(const OfferDefinitionSO& offer, std::string claim
     }
     IsClaimMode = true;
     CanClaimNow = OfferManager::IsDue(*progress);
-    CurrentDay = Clamp(progress->currentDay, 0, OfferDefinitionSO::Days - 1) + 1;
+    CurrentDay = CalculateClaimDay(*progress);
     NextClaimTime = progress->nextClaimTimeUtc;
     Title = Format("{0} - Day {1} Reward", offer.ProductName, CurrentDay);
     Description = Format(CanClaimNow ? "Gün {0}/3 ödülünü al." : "Gün {0}/3 - Bekleniyor...", CurrentDay);
@@ -53,6 +53,10 @@ OfferViewModel::OfferViewModel(const OfferDefinitionSO& offer, std::string claim
     OnPrimaryClicked = [taken = RawOffer, reason = std::move(claimReason)] {
         OfferManager::ClaimDueDay(*taken, reason);
     };
+}
+
+int OfferViewModel::CalculateClaimDay(const MultiDayOfferProgress& progress) {
+    return Clamp(progress.currentDay, 0, OfferDefinitionSO::Days - 1) + 1;
 }
 
 void MultiDayOfferTimerUI::Setup(DateTime nextClaimTimeUtc) {

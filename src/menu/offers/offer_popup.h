@@ -16,11 +16,15 @@ class Image;
 class Label;
 class ToneButton;
 class Widget;
+struct MultiDayOfferProgress;
 
 /// What the offer pop-up shows and does: an offer to take or, for one that is being paid by the day, its next day.
 struct OfferViewModel {
     /// `claimReason` is the wallet's reason for a claimed day.
     OfferViewModel(const OfferDefinitionSO& offer, std::string claimReason, std::function<void()> onClose);
+
+    /// The day after the last one paid, from 1 to 3.
+    static int CalculateClaimDay(const MultiDayOfferProgress& progress);
 
     Ref<const OfferDefinitionSO> RawOffer;
     std::string Title, Description, PriceText;

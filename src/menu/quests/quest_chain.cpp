@@ -12,13 +12,31 @@
 #include "widgets/kit.h"
 #include "widgets/kit/halo.h"
 #include "widgets/rewards/reward_popup.h"
-#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 
 namespace {
 
 constexpr float FillSeconds = 0.45f;
+
+QuestChainStageUI& AddStage(Object& parent, int index, int threshold) {
+    const Theme& theme = Theme::Get();
+    Group& row = AddRow(parent, Format("Stage_{0}", index + 1)).Gap(theme.smallGap).Flex();
+    auto& stage = row.object.Add<QuestChainStageUI>();
+    stage.fillImage = AddProgressBar(row, "Track", Tone::Action).Height(30);
+
+    ItemTile& tile = AddItemTile(row, "Reward").Sized(128);
+    tile.Does(stage, &QuestChainStageUI::OnRewardIconClicked);
+    stage.rewardIcon = tile;
+    stage.claimedMark = AddIcon(tile, "Claimed", "check", 84);
+
+    Button& claim = AddTapArea(tile, "Claim").Cover(-6);
+    claim.paint = {.top = Color::Clear, .radius = theme.radius, .borderWidth = 7, .borderColor = theme.good};
+    AddRedDot(claim);
+    stage.claimButton = claim;
+    AddChip(tile, "Threshold", ToText(threshold), Tone::Neutral).CenteredAt(Anchor::TopLeft, {4, -8}).PassingTaps();
+    return stage;
+}
 
 } // namespace
 
@@ -36,9 +54,20 @@ void QuestChainSO::Check(Problems& problems) const {
     }
 }
 
+void QuestChainStageUI::SetupIndex(int index, QuestChainManager& manager, const StageRewardSO& reward) {
+    currentReward = reward;
+    rewardIcon->Set(reward.rewardType->resourceIcon, Format("x{0}", reward.rewardAmount));
+    claimButton->OnClick.Clear();
+    claimButton->OnClick.Add(manager, [&manager, index] { manager.ClaimStageReward(index); });
+}
+
+void QuestChainStageUI::OnRewardIconClicked() const {
+    TooltipBinder::Ensure().Show(*currentReward.rewardType, *rewardIcon, tooltipOffset);
+}
+
 void QuestChainStageUI::UpdateVisual(bool isComplete, bool isClaimed) {
     AnimateFill(isComplete ? 1 : 0);
-    highlight->SetActive(isComplete && !isClaimed);
+    claimButton->SetActive(isComplete && !isClaimed);
     claimedMark->SetActive(isClaimed);
     rewardIcon->icon.SetAlpha(isClaimed ? 0.35f : 1);
 }
@@ -52,23 +81,32 @@ void QuestChainStageUI::AnimateFill(float target) {
 }
 
 QuestChainManager::QuestChainManager() {
-    const auto offer = [this](const std::string& name, std::function<void()> change) {
-        DevCommands::Add(*this, "QuestChain/" + name, [this, change = std::move(change)] {
-            InitializeStages();
-            change();
-            SaveProgress();
-            RefreshUI();
-            Log::Info("[QuestChainManager] DEBUG: {0} quest completed count: {1}", scope, GetCompletedCount());
-        });
-    };
-    offer("Debug_AddQuestCompletion", [this] { SetCompletedCount(GetCompletedCount() + 1); });
-    offer("Debug_CompleteAllStages", [this] { SetCompletedCount(GetCurrentRewards().back().threshold); });
-    offer("Debug_ResetChainProgress", [this] { ResetChain(); });
+    AddDevCommand("Debug_AddQuestCompletion", [this] {
+        const int before = CompletedCount()++;
+        Log::Info("[QuestChainManager] DEBUG: {0} quest completed count: {1} → {2}", scope, before,
+                  GetCompletedCount());
+    });
+    AddDevCommand("Debug_CompleteAllStages", [this] {
+        SetCompletedCount(GetCurrentRewards().back().threshold);
+        Log::Info("[QuestChainManager] DEBUG: {0} quest completed count set to max: {1}", scope, GetCompletedCount());
+    });
+    AddDevCommand("Debug_ResetChainProgress", [this] {
+        ResetChain();
+        Log::Info("[QuestChainManager] DEBUG: {0} chain progress reset!", scope);
+    });
+}
+
+void QuestChainManager::AddDevCommand(const std::string& name, std::function<void()> change) {
+    DevCommands::Add(*this, "QuestChain/" + name, [this, change = std::move(change)] {
+        change();
+        RefreshUI();
+        SaveProgress();
+    });
 }
 
 void QuestChainManager::Enabled() {
-    QuestManager::Instance()->OnDailyQuestsUpdated.Add(*this, &QuestChainManager::RefreshUI);
-    QuestManager::Instance()->OnWeeklyQuestsUpdated.Add(*this, &QuestChainManager::RefreshUI);
+    QuestManager::Instance()->OnDailyQuestsUpdated.Add(*this, &QuestChainManager::RefreshChainUI);
+    QuestManager::Instance()->OnWeeklyQuestsUpdated.Add(*this, &QuestChainManager::RefreshChainUI);
 }
 
 void QuestChainManager::Disabled() {
@@ -92,7 +130,7 @@ const std::vector<StageRewardSO>& QuestChainManager::GetCurrentRewards() const {
 }
 
 void QuestChainManager::SetScope(QuestScope newScope) {
-    if (std::exchange(scope, newScope) != newScope || spawnedStages.empty()) {
+    if (std::exchange(scope, newScope) != newScope) {
         InitializeStages();
     }
     RefreshUI();
@@ -106,33 +144,19 @@ void QuestChainManager::InitializeStages() {
         GetChainStageClaimed().assign(stages, false);
     }
     for (int index = 0; index < Count(GetCurrentRewards()); ++index) {
-        AddStage(index);
+        const StageRewardSO& reward = GetCurrentRewards()[index];
+        spawnedStages.emplace_back(AddStage(*stagesParent, index, reward.threshold))->SetupIndex(index, *this, reward);
     }
 }
 
-void QuestChainManager::AddStage(int index) {
-    const Theme& theme = Theme::Get();
-    const StageRewardSO& reward = GetCurrentRewards()[index];
-    Group& row = AddRow(*stagesParent, Format("Stage_{0}", index + 1)).Gap(theme.smallGap).Flex();
-    auto& stage = row.object.Add<QuestChainStageUI>();
-    spawnedStages.emplace_back(stage);
-    stage.fillImage = AddProgressBar(row, "Track", Tone::Action).Height(30);
-
-    ItemTile& tile = AddItemTile(row, "Reward").Sized(128);
-    stage.rewardIcon = tile.Set(reward.rewardType->resourceIcon, Format("x{0}", reward.rewardAmount));
-    tile.Does([resource = reward.rewardType, anchor = Ref(tile)] { TooltipBinder::Ensure().Show(*resource, *anchor); });
-    stage.claimedMark = AddIcon(tile, "Claimed", "check", 84);
-
-    Button& claim = AddTapArea(tile, "Claim").Cover(-6).Does(*this, [this, index] { ClaimStageReward(index); });
-    claim.paint = {.top = Color::Clear, .radius = theme.radius, .borderWidth = 7, .borderColor = theme.good};
-    AddRedDot(claim);
-    stage.highlight = claim;
-    AddChip(tile, "Threshold", ToText(reward.threshold), Tone::Neutral)
-        .CenteredAt(Anchor::TopLeft, {4, -8})
-        .PassingTaps();
+void QuestChainManager::RefreshUI() {
+    if (spawnedStages.empty()) {
+        InitializeStages();
+    }
+    RefreshChainUI();
 }
 
-void QuestChainManager::RefreshUI() {
+void QuestChainManager::RefreshChainUI() {
     progressText->SetText(ToText(GetCompletedCount()));
     for (int index = 0; index < Count(spawnedStages); ++index) {
         spawnedStages[index]->UpdateVisual(GetCompletedCount() >= GetCurrentRewards()[index].threshold,

@@ -3,12 +3,15 @@
 #include "engine/scene/singleton.h"
 #include "engine/tween/tween.h"
 #include "progress/quests/quest_definition.h"
+#include "widgets/tooltips/tooltip.h"
 
 namespace orsk {
 
+class Button;
 class ItemTile;
 class Label;
 class ProgressBar;
+class QuestChainManager;
 class Widget;
 
 /// What one stage of a chain pays.
@@ -35,15 +38,20 @@ class QuestChainStageUI final : public Component {
 public:
     Ref<ProgressBar> fillImage;
     Ref<ItemTile> rewardIcon;
-    /// Covers the reward while it can be claimed.
-    Ref<Widget> highlight;
+    /// Highlights the reward, and takes its taps, while it can be claimed.
+    Ref<Button> claimButton;
     Ref<Widget> claimedMark;
 
+    Vec2 tooltipOffset = TooltipBinder::Below;
+
+    void SetupIndex(int index, QuestChainManager& manager, const StageRewardSO& reward);
     void UpdateVisual(bool isComplete, bool isClaimed);
+    void OnRewardIconClicked() const;
 
 private:
     void AnimateFill(float target);
 
+    StageRewardSO currentReward;
     Tween filling;
 };
 
@@ -74,7 +82,9 @@ private:
     void Disabled() override;
     int& CompletedCount() const;
     void InitializeStages();
-    void AddStage(int index);
+    void RefreshChainUI();
+    /// Changes the count or the claims, and saves.
+    void AddDevCommand(const std::string& name, std::function<void()> change);
 
     QuestScope scope = QuestScope::Daily;
     std::vector<Ref<QuestChainStageUI>> spawnedStages;

@@ -17,7 +17,7 @@ Routine MainMenuMusic::Watch() const {
             applied = on;
             Audio::StopMusic(0);
             if (on) {
-                Audio::PlayMusic(soundName, volume);
+                Audio::PlayMusic(soundName, volume, loop);
             }
         }
         co_await Seconds(pollInterval);

@@ -14,6 +14,7 @@ public:
 class MainMenuMusic final : public Component {
 public:
     std::string soundName = "MainMenuMusic";
+    bool loop = true;
     float volume = 0.3f;
     float pollInterval = 0.2f;
 

@@ -5,12 +5,14 @@
 #include "engine/audio/audio.h"
 #include "menu/home/home_screen.h"
 #include "menu/settings/menu_audio.h"
+#include "services/device/vibrator.h"
+#include "services/services.h"
 #include "widgets/kit.h"
 
 namespace orsk {
 namespace {
 
-int ClampQuality(int index) { return Clamp(index, 0, Application::QualityLevels - 1); }
+int ClampQuality(int index) { return Clamp(index, 0, Count(SettingsManager::qualityIndices) - 1); }
 
 struct Option {
     std::string_view text;
@@ -30,16 +32,29 @@ Tabs& AddChoice(Object& body, std::string_view name, std::string_view caption, P
 
 } // namespace
 
+void SettingsManager::ApplyAudio(bool isOn) { Audio::SetPaused(!isOn); }
+
+void SettingsManager::VibrateIfEnabled() {
+    if (IsVibrationOn) {
+        Services().Vibration().Vibrate();
+    }
+}
+
+int SettingsManager::GuessCurrentQualityUiIndex() {
+    const auto* level = std::ranges::find(qualityIndices, App().qualityLevel);
+    return level == qualityIndices.end() ? 1 : static_cast<int>(level - qualityIndices.begin());
+}
+
 void SettingsManager::Apply() const {
     const PlayerSaveData& save = PlayerSave();
-    Audio::SetPaused(!save.audioOn);
-    App().qualityLevel = ClampQuality(save.qualityIndex);
+    ApplyAudio(save.audioOn);
+    App().qualityLevel = Min(qualityIndices[ClampQuality(save.qualityIndex)], Application::QualityLevels - 1);
     App().verticalSync = false;
     App().targetFrameRate = save.fpsTarget;
     IsVibrationOn = save.vibrationOn;
 
     audioButtons->Select(save.audioOn ? 0 : 1, Notify::No);
-    qualityButtons->Select(App().qualityLevel, Notify::No);
+    qualityButtons->Select(GuessCurrentQualityUiIndex(), Notify::No);
     fpsButtons->Select(save.fpsTarget == fpsOptions[1] ? 1 : 0, Notify::No);
     vibrationButtons->Select(save.vibrationOn ? 0 : 1, Notify::No);
     saveVersionText->SetText(save.SaveVersion);

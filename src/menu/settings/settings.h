@@ -14,6 +14,8 @@ struct HomeScreen;
 /// Sound, graphics quality, frame rate and vibration. Each choice takes effect and is saved at once.
 class SettingsManager final : public Singleton<SettingsManager> {
 public:
+    /// The renderer's quality level for each button.
+    static constexpr std::array qualityIndices{0, 1, 2, 3};
     static constexpr std::array fpsOptions{30, 60};
     static inline Static<bool> IsVibrationOn{true};
 
@@ -33,6 +35,11 @@ public:
     void SetQualityByUiIndex(int uiIndex) const;
     void SetFps(int target) const;
     void SetVibration(bool on) const;
+
+    static void ApplyAudio(bool isOn);
+    static void VibrateIfEnabled();
+    /// The button of the quality level that the renderer is at; "Medium" when none has it.
+    static int GuessCurrentQualityUiIndex();
 
     // The buttons' actions.
     void SetAudioOn() const { SetAudio(true); }

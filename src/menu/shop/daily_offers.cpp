@@ -22,7 +22,7 @@ int Draw(DailyOfferResourceEntry::Range range) { return Random().RangeInclusive(
 bool Charge(const ResourceTypeSO& currency, int price, std::string_view reason) {
     ResourceManager& wallet = *ResourceManager::Instance();
     if (!wallet.HasEnoughResource(&currency, price)) {
-        Log::Warning("[DailyOffers] Not enough {0}!", currency.resourceName);
+        Log::Info("[DailyOffers] Not enough {0}!", currency.resourceName);
         WarningMessageUI::Ensure().ShowWarning(Format("Not enough {0}!", currency.resourceName));
         return false;
     }

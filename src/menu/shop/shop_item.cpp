@@ -25,7 +25,48 @@ void ReportPurchase(const ResourceTypeSO& bought, std::string_view outcome) {
     AnalyticsManager::Design(Format("IAP:SHOP:{0}:{1}", ware, outcome));
 }
 
+template <class Card> Card& AddBlankCard(Object& parent, std::string name, Color frame) {
+    const Theme& theme = Theme::Get();
+    CardFace& face = AddCard(parent, std::move(name)).Sized(400, 680);
+    face.frameColor = frame;
+    face.sheet.SetActive(false);
+    face.sheet.SetFlex(0);
+    face.sheet.Height(130);
+    face.description.FontSize(theme.Of(TextStyle::Small).size);
+    face.footer.Column(theme.smallGap).FillWidth();
+
+    auto& card = face.object.Add<Card>();
+    card.face = face;
+    card.rewardsParent = AddRow(face.footer, "Contents").Gap(theme.smallGap).Height(156);
+    card.buyButton = AddPriceButton(face.footer, "Buy").FillWidth();
+    return card;
+}
+
 } // namespace
+
+void ShopCard::SetupUnlimited(const ShopProductBaseSO& product) {
+    Dress(product);
+    buyButton->OnClick.Add(*this, [taken = Ref(product)] {
+        TakeProduct(*taken);
+        ShowRewards(taken->Contents());
+    });
+}
+
+void ShopCard::Dress(const ShopProductBaseSO& product) const {
+    face->Set(product.ProductName, product.ProductIcon, {});
+    buyButton->SetPrice(nullptr, FreeLabel).OnClick.Clear();
+    PopulateRewardsPreview(product);
+}
+
+void ShopCard::PopulateRewardsPreview(const ShopProductBaseSO& product) const {
+    ClearRewardsPreview();
+    const std::vector<RewardEntry> rows = product.Contents();
+    for (const RewardEntry& row : rows) {
+        AddRewardItem(*rewardsParent, *row.resourceType, row.amount).tile->Sized(Count(rows) > 2 ? 108 : 136);
+    }
+}
+
+void ShopCard::ClearRewardsPreview() const { rewardsParent->object.DestroyChildren(); }
 
 void ShopItemUI::Setup(const ShopSingleProductSO& productData, ShopItemType type, std::function<void()> onClick) {
     ProductData = productData;
@@ -46,28 +87,6 @@ void ShopItemUI::Setup(const ShopSingleProductSO& productData, ShopItemType type
         buyButton->SetPrice(Diamond()->resourceIcon, productData.DiamondPrice()).SetTone(Tone::Premium);
         buyButton->OnClick.Add(*this, &ShopItemUI::BuyWithDiamonds);
         buyButton->SetAffordable(CanAfford()).SetInteractable(CanAfford());
-    }
-}
-
-void ShopItemUI::SetupUnlimited(const ShopProductBaseSO& product) {
-    Dress(product);
-    buyButton->OnClick.Add(*this, [taken = Ref(product)] {
-        TakeProduct(*taken);
-        ShowRewards(taken->Contents());
-    });
-}
-
-void ShopItemUI::Dress(const ShopProductBaseSO& product) {
-    face->Set(product.ProductName, product.ProductIcon, {});
-    buyButton->SetPrice(nullptr, FreeLabel).OnClick.Clear();
-    PopulateRewardsPreview(product);
-}
-
-void ShopItemUI::PopulateRewardsPreview(const ShopProductBaseSO& product) {
-    rewardsParent->object.DestroyChildren();
-    const std::vector<RewardEntry> rows = product.Contents();
-    for (const RewardEntry& row : rows) {
-        AddRewardItem(*rewardsParent, *row.resourceType, row.amount).tile->Sized(Count(rows) > 2 ? 108 : 136);
     }
 }
 
@@ -122,8 +141,8 @@ void ShopItemUI::SetupChest(const KeyChestConfigSO& config, IAdService* ads) {
     rewardsParent->SetActive(false);
     buyButton->SetActive(false);
 
-    keyButton->OnClick.Add(*this, [this] { KeyChestManager::Instance()->OpenChestWithKey(*chestConfig); });
-    diamondButton->OnClick.Add(*this, [this] { KeyChestManager::Instance()->OpenChestWithDiamond(*chestConfig); });
+    keyButton->OnClick.Add(*this, &ShopItemUI::OnChestKeyButtonClicked);
+    diamondButton->OnClick.Add(*this, &ShopItemUI::OnChestDiamondButtonClicked);
     adButton->OnClick.Add(*this, &ShopItemUI::OnChestAdButtonClicked);
     RefreshChestButtonStates();
 }
@@ -155,25 +174,22 @@ void ShopItemUI::RefreshChestButtonStates() {
     chestAdCountText->label.SetText(ToText(adverts));
 }
 
+void ShopItemUI::OnChestKeyButtonClicked() { KeyChestManager::Instance()->OpenChestWithKey(*chestConfig); }
+
+void ShopItemUI::OnChestDiamondButtonClicked() { KeyChestManager::Instance()->OpenChestWithDiamond(*chestConfig); }
+
 void ShopItemUI::OnChestAdButtonClicked() {
     KeyChestManager::Instance()->OpenChestWithAd(*chestConfig);
     RefreshChestButtonStates();
 }
 
-ShopItemUI& AddShopCard(Object& parent, std::string name, Color frame) {
-    const Theme& theme = Theme::Get();
-    CardFace& face = AddCard(parent, std::move(name)).Sized(400, 680);
-    face.frameColor = frame;
-    face.sheet.SetActive(false);
-    face.sheet.SetFlex(0);
-    face.sheet.Height(130);
-    face.description.FontSize(theme.Of(TextStyle::Small).size);
-    face.footer.Column(theme.smallGap).FillWidth();
+PackItemUI& AddPackCard(Object& parent, std::string name, Color frame) {
+    return AddBlankCard<PackItemUI>(parent, std::move(name), frame);
+}
 
-    auto& card = face.object.Add<ShopItemUI>();
-    card.face = face;
-    card.rewardsParent = AddRow(face.footer, "Contents").Gap(theme.smallGap).Height(156);
-    card.buyButton = AddPriceButton(face.footer, "Buy").FillWidth();
+ShopItemUI& AddShopCard(Object& parent, std::string name, Color frame) {
+    auto& card = AddBlankCard<ShopItemUI>(parent, std::move(name), frame);
+    CardFace& face = *card.face;
     card.adButton = AddButton(face.footer, "Advert", {}, Tone::Magic).FillWidth().Inactive();
     card.keyButton = AddPriceButton(face.footer, "Key").FillWidth().Inactive();
     card.diamondButton = AddPriceButton(face.footer, "Diamonds", {}, Tone::Premium).FillWidth().Inactive();

@@ -25,12 +25,13 @@ constexpr int DailyOffersConstraintCount = 2;
 /// Longer than the gap of a double tap.
 constexpr float TapGuardSeconds = 0.4f;
 
-Color FrameOf(const ShopProductBaseSO& product) {
-    const auto* single = dynamic_cast<const ShopSingleProductSO*>(&product);
-    if (!single) {
-        return Theme::Get().Of(Tone::Magic);
+ShopCard& AddCardFor(Object& grid, const ShopProductBaseSO& product) {
+    const Theme& theme = Theme::Get();
+    if (const auto* single = dynamic_cast<const ShopSingleProductSO*>(&product)) {
+        const Tone tone = single->shopProductType == ShopProductType::Diamond ? Tone::Premium : Tone::Action;
+        return AddShopCard(grid, product.ProductID, theme.Of(tone));
     }
-    return Theme::Get().Of(single->shopProductType == ShopProductType::Diamond ? Tone::Premium : Tone::Action);
+    return AddPackCard(grid, product.ProductID, theme.Of(Tone::Magic));
 }
 
 } // namespace
@@ -84,7 +85,7 @@ void ShopManager::BeginTab(int cards, const Widget* bar) const {
 void ShopManager::PopulateShop(const ShopCatalog::List<ShopProductBaseSO>& products) const {
     BeginTab(Count(products));
     for (const ShopProductBaseSO* product : products) {
-        AddShopCard(list->content, product->ProductID, FrameOf(*product)).SetupUnlimited(*product);
+        AddCardFor(list->content, *product).SetupUnlimited(*product);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "menu/shop/timed_shops.h"
 
 #include "core/events/game_events.h"
+#include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/time/global_timer_manager.h"
 #include "engine/ui/graphics.h"
@@ -72,6 +73,14 @@ EnergyShopController::EnergyShopController()
     : TimedShopController({&PlayerSaveData::shopNextRefreshUtc, &PlayerSaveData::energyFreeRewardClaimed,
                            &PlayerSaveData::energyRewardedAdUsed, RewardedAdTarget::Energy, "EnergyFree",
                            "IAP:Energy:WatchAd"}) {}
+
+void EnergyShopController::AddEnergy(const ShopSingleProductSO& product) const {
+    ResourceManager& wallet = *ResourceManager::Instance();
+    if (const int room = maxEnergy - wallet.GetResourceAmount(product.resourceType); room > 0) {
+        wallet.Earn(product.resourceType, Min(product.amount, room), "timedShopEnergy");
+    }
+    SaveProgress();
+}
 
 void EnergyShopController::HandleShopRefresh() {
     TimedShopController::HandleShopRefresh();

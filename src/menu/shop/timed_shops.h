@@ -8,6 +8,7 @@ namespace orsk {
 
 class Label;
 class ShopItemUI;
+class ShopSingleProductSO;
 class TimedShopConfig;
 
 /// A small shop of three cards. In each window of time it gives one gift and the rewards of two adverts.
@@ -51,6 +52,11 @@ private:
 class EnergyShopController final : public TimedShopController {
 public:
     EnergyShopController();
+
+    int maxEnergy = 30;
+
+    /// Tops the wallet up with the product, but not beyond `maxEnergy`, and saves. The cards pay in full instead.
+    void AddEnergy(const ShopSingleProductSO& product) const;
 
 private:
     void HandleShopRefresh() override;

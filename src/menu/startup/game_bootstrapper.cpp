@@ -83,6 +83,9 @@ void InitializeQuests(bool firstRun) {
     quests.UpdateQuestNotifications();
 }
 
+/// Reopens the map or panel of the mode that was just played.
+void NotifyGameEndRouter() { GameEndRouter::Ensure().HandleReturnFlow(); }
+
 void RequestNotificationPermissionOnLaunch() {
     if (const auto permission = Services().Notifications().RequestPermission(); !permission) {
         Log::Warning("[NotificationInitializer] Error while requesting permission: {0}", permission.Error());
@@ -143,7 +146,7 @@ Routine GameBootstrapper::StartUp() {
     co_await Seconds(1);
 
     loadingScreen->HideLoading();
-    GameEndRouter::Ensure().HandleReturnFlow();
+    NotifyGameEndRouter();
     The<MetaPopupFlowController>().StartFlow();
 }
 
@@ -202,7 +205,7 @@ Routine GameBootstrapper::InitializeUI() {
     co_await The<EnergyShopController>().Innit();
     co_await The<GoldShopController>().Innit();
 
-    co_await The<ResourceUI>().Innit();
+    co_await resourceUI->Innit();
     Progress(0.9f, "Handling resource UI");
     co_await The<EquipSlotUI>().Innit();
     co_await The<MetaPlayerProgressionUI>().Innit();
@@ -255,9 +258,9 @@ void GameBootstrapper::RouteToTutorial() const {
             button.Lock();
         }
         TutorialManager& tutorial = TutorialManager::Ensure();
-        tutorial.FindPopUpUI();
+
         tutorial.StartTutorialFromStep(TutorialSteps::MainMenu);
-        TutorialManager::LogTutorialStep(7);
+        TutorialManager::LogTutorialStep(TutorialFunnel::MainMenu);
     }
 }
 
@@ -281,6 +284,7 @@ std::vector<RewardEntry> GameBootstrapper::CalculateLevelUpRewards(int level) {
 void BuildStartUp(const HomeScreen& home) {
     auto& bootstrapper = NewObject("GameBootstrapper").Add<GameBootstrapper>();
     bootstrapper.loadingScreen = BuildLoadingScreen();
+    bootstrapper.resourceUI = home.resourceBar;
     for (const Ref<ToneButton>& button :
          {home.play, home.shop, home.collection, home.summon, home.castle, home.convert, home.quests, home.daily,
           home.offline, home.mail, home.chat, home.ranks, home.energyPlus, home.goldPlus, home.diamondPlus,

@@ -7,6 +7,7 @@ namespace orsk {
 
 class Button;
 class LoadingScreenController;
+class ResourceUI;
 struct HomeScreen;
 
 /// A button of the home screen that the tutorial keeps shut until a step names it.
@@ -23,6 +24,8 @@ struct TutorialBlockableButton {
 class GameBootstrapper final : public Singleton<GameBootstrapper> {
 public:
     Ref<LoadingScreenController> loadingScreen;
+    /// The home screen's bar; the pages have counters of their own.
+    Ref<ResourceUI> resourceUI;
     std::vector<TutorialBlockableButton> tutorialButtons;
     /// Never routes to the tutorial. Developers only.
     bool DebugMode = false;

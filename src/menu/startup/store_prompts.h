@@ -24,8 +24,10 @@ private:
 /// Asks for a review, once for each player, after the second level has been won.
 class RateMyAppStep final : public Component, public IMetaFlowStep {
 public:
+    int order = 100;
+
     std::string_view Name() const override { return "RateMyAppStep"; }
-    int Order() const override { return 100; }
+    int Order() const override { return order; }
     bool CanRun() override;
     Routine RunStep() override;
 };

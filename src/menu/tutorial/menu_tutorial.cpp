@@ -5,14 +5,13 @@
 #include "engine/text/strings.h"
 #include "menu/home/home_screen.h"
 #include "menu/home/main_menu_controllers.h"
+#include "menu/modes/mode_panel.h"
 #include "progress/tutorial/tutorial_manager.h"
 #include "progress/tutorial/tutorial_props.h"
 #include "widgets/kit.h"
 
 namespace orsk {
 namespace {
-
-constexpr int NamedFunnelStep = 10;
 
 void BuildNameEntry(const HomeScreen& home) {
     NameEntryTutorialUI& entry = home.systems->Add<NameEntryTutorialUI>();
@@ -35,7 +34,7 @@ Object& BuildPlayHighlight(ToneButton& play) {
     PointAtButton(highlight, {-1, 1});
     highlight.object.Add<HighlightButtonHandler>();
     TutorialFinisher& finisher = highlight.object.Add<TutorialFinisher>();
-    finisher.playButton = play;
+
     highlight.Does(finisher, &TutorialFinisher::TutorialFinishTrigger);
     return highlight;
 }
@@ -59,7 +58,7 @@ void NameEntryTutorialUI::OnConfirmClicked() {
     if (!IsValid(name)) {
         return;
     }
-    TutorialManager::LogTutorialStep(NamedFunnelStep);
+    TutorialManager::LogTutorialStep(TutorialFunnel::Named);
     PlayerSave().playerName = name;
     SaveProgress();
     metaMainMenuUIController->SetPlayerName();
@@ -69,7 +68,7 @@ void NameEntryTutorialUI::OnConfirmClicked() {
 
 void TutorialFinisher::TutorialFinishTrigger() {
     TutorialManager::Ensure().FinishTutorial();
-    playButton->authored();
+    GameModePanels::Instance()->ToggleGameModePanel();
 }
 
 void HighlightButtonHandler::Created() {

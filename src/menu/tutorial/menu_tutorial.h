@@ -4,7 +4,6 @@
 
 namespace orsk {
 
-class Button;
 class MetaMainMenuUIController;
 class TextField;
 struct HomeScreen;
@@ -27,8 +26,6 @@ public:
 /// Ends the main menu's part of the tutorial, and leads on to the ways to play.
 class TutorialFinisher final : public Component {
 public:
-    Ref<Button> playButton;
-
     void TutorialFinishTrigger();
 };
 

@@ -100,8 +100,8 @@ Routine GameBackendManager::CheckPrize() {
     if (*balance <= ParseInt(applied->value_or("")).value_or(0)) {
         co_return;
     }
-
-    if (*balance > std::exchange(paidBalance, *balance)) {
+    // Marked in the save that holds the prize, so that it is not paid again however long the back end stays untold.
+    if (*balance > std::exchange(PlayerSave().unreportedPrizeBalance, *balance)) {
         ResourceManager::Instance()->Earn(voidchest, 1, "Leaderboard");
         Log::Info("[Prize] 1x voidchest verildi (GL delta > 0).");
     }
@@ -110,7 +110,12 @@ Routine GameBackendManager::CheckPrize() {
         co_return;
     }
     const Result<> noted = co_await Backend().SetUserData(GL_APPLIED_KEY, ToText(*balance));
-    noted ? Log::Info("[Prize] GL_APPLIED_TOTAL güncellendi.") : OnError(noted.Error());
+    if (!noted) {
+        co_return OnError(noted.Error());
+    }
+    PlayerSave().unreportedPrizeBalance = 0;
+    SaveProgress();
+    Log::Info("[Prize] GL_APPLIED_TOTAL güncellendi.");
 }
 
 void GameBackendManager::SyncServerTime(const std::function<void()>& onDone) {

@@ -61,8 +61,6 @@ private:
     TimeSpan serverTimeOffset;
     RoutineHandle countdown;
     RoutineHandle prizeCheck;
-    /// The balance that this run has paid for, in case the back end could not be told.
-    int paidBalance = 0;
 };
 
 } // namespace orsk

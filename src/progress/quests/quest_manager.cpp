@@ -17,6 +17,13 @@ void Redeal(BaseQuestProcessor& processor) {
     processor.Init();
 }
 
+void LogStatus(const BaseQuestProcessor& processor) {
+    for (const QuestInstanceData& quest : processor.GetQuestData().activeQuests) {
+        Log::Info("[QuestManager] {0}: {1} | Completed: {2} | Claimed: {3}", quest.questID, quest.progress,
+                  quest.isCompleted, quest.isClaimed);
+    }
+}
+
 } // namespace
 
 QuestManager::QuestManager() {
@@ -108,6 +115,10 @@ void QuestManager::AddDevCommands() {
     };
     DevCommands::Add(*this, "Quests/Debug_ResetDailyQuests", [this] { Redeal(dailyProcessor); });
     DevCommands::Add(*this, "Quests/Debug_ResetWeeklyQuests", [this] { Redeal(weeklyProcessor); });
+    DevCommands::Add(*this, "Quests/Debug_LogQuestStatus", [this] {
+        LogStatus(dailyProcessor);
+        LogStatus(weeklyProcessor);
+    });
     DevCommands::Add(*this, "Quests/Debug_ResetAllQuests", resetAll);
     DevCommands::Add(*this, "Quests/Debug_ResetAllQuestsAndLoginTime", [resetAll] {
         resetAll();

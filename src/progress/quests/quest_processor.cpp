@@ -7,6 +7,7 @@
 #include "engine/time/clock.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/quests/quest_event_router.h"
+#include "progress/shop/shop_products.h"
 #include "widgets/rewards/reward_popup.h"
 
 namespace orsk {
@@ -122,11 +123,10 @@ bool BaseQuestProcessor::Pay(QuestInstanceData& quest, std::string_view reason, 
     // Marked first: a listener of the wallet may save, and must never save the pay without the mark.
     quest.isClaimed = true;
     ++(PlayerSave().*rules.completedCount);
-    for (const RewardEntry& row :
-         RewardResolverHelper::ResolveRewards({{definition->rewardType, definition->rewardAmount}})) {
-        ResourceManager::Instance()->Earn(row.resourceType, row.amount, reason);
-        paid.push_back(row);
-    }
+    const std::vector<RewardEntry> rows =
+        RewardResolverHelper::ResolveRewards({{definition->rewardType, definition->rewardAmount}});
+    EarnAll(rows, reason);
+    paid.insert(paid.end(), rows.begin(), rows.end());
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float AutoNextSeconds = 2;
 constexpr float DeveloperSpeed = 8;
-constexpr int FinishedFunnelStep = 11;
 
 /// A step that waits for the first key asks for the player's name, and is ended by the second.
 constexpr std::string_view AskForNameKey = "Tutorial06.5";
@@ -76,15 +75,17 @@ void TutorialManager::FinishTutorial() {
     if (auto* pictures = MetaTutorialImageController::Instance()) {
         pictures->HideAll();
     }
-    LogTutorialStep(FinishedFunnelStep);
+    LogTutorialStep(TutorialFunnel::Finished);
     SaveProgress();
 }
 
 bool TutorialManager::IsPopupActive() const { return popupUI && popupUI->IsShown(); }
 
+void TutorialManager::SetPopupUI(TutorialPopupUI& ui) { popupUI = ui; }
+
 TutorialPopupUI& TutorialManager::FindPopUpUI() {
     if (!popupUI) {
-        popupUI = BuildTutorialPopup();
+        SetPopupUI(BuildTutorialPopup());
     }
     return *popupUI;
 }
@@ -94,15 +95,15 @@ void TutorialManager::LogTutorialStep(int stepIndex) {
 }
 
 void TutorialManager::RunStep() {
+    const int thisRun = ++stepsRun;
     if (currentStepIndex >= Count(steps)) {
         FinishTutorial();
         return;
     }
     const TutorialStepSO& step = *steps[currentStepIndex];
-    const int thisRun = ++stepsRun;
     ClearCurrentEventHandler();
     ArmTrigger(step);
-    // A key that the bus had remembered ends the step as it subscribes, and the next step is showing already.
+    // A key that the bus had remembered ends the step as it subscribes, and what follows it has run already.
     if (stepsRun == thisRun) {
         ShowStep(step);
     }

@@ -35,6 +35,7 @@ public:
     /// Clears the screen of it. The completion flags are set by what the player does, not here.
     void FinishTutorial();
     bool IsPopupActive() const;
+    void SetPopupUI(TutorialPopupUI& ui);
     /// The scene's pop-up, made if need be.
     TutorialPopupUI& FindPopUpUI();
 

@@ -71,7 +71,7 @@ void TutorialPopupUI::ShowMessage(const std::string& text, std::function<void()>
 
 void TutorialPopupUI::Hide() {
     root->SetActive(false);
-    OnClicked = nullptr;
+    ClearListeners();
     OnPopupHidden();
 }
 

@@ -38,6 +38,7 @@ public:
     void Hide();
     bool IsShown() const { return root->IsActive(); }
     void SetInteractable(bool state);
+    void ClearListeners() { OnClicked = nullptr; }
     void HandleClick();
 
 private:

@@ -75,7 +75,7 @@ void TutorialSmartDeactivator::Disabled() { EventBus::Unsubscribe(closeEventKey,
 Routine TutorialHandAnimator::Point() {
     while (true) {
         for (float elapsed = 0; elapsed < moveDuration; elapsed += Time::RealDelta()) {
-            handImage->SetOffset(Lerp(startPoint, endPoint, SmoothStep(0, 1, elapsed / moveDuration)));
+            handImage->SetOffset(Lerp(startPoint, endPoint, Eased(moveCurve, elapsed / moveDuration)));
             co_await NextFrame();
         }
         handImage->SetOffset(endPoint);

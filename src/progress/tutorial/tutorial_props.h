@@ -2,6 +2,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/scene/singleton.h"
+#include "engine/tween/ease.h"
 
 // What a scene offers the tutorial's steps to show, hide and point with.
 
@@ -62,6 +63,7 @@ public:
     Vec2 endPoint;
     float moveDuration = 1;
     float loopDelay = 0.5f;
+    Ease moveCurve = Ease::InOutSine;
 
 private:
     void Enabled() override { Run(Point()); }

@@ -11,6 +11,7 @@ void TutorialStepSO::Fields(Archive& a) {
     a("uiTargetKey", uiTargetKey)("metaImageKey", metaImageKey)("showImage", showImage);
     a("worldObjectKey", worldObjectKey)("showWorldObject", showWorldObject);
     a("canBeClosedByClick", canBeClosedByClick)("useAlternativeLayout", useAlternativeLayout);
+    a("waitForUIClose", waitForUIClose)("uiAction", uiAction);
 }
 
 void TutorialStepSO::Check(Problems& problems) const {
@@ -18,6 +19,8 @@ void TutorialStepSO::Check(Problems& problems) const {
                      "triggerParam must name the event to wait for");
     problems.Require(triggerType != TutorialTriggerType::WaitForInput || (canBeClosedByClick && !useAlternativeLayout),
                      "it waits for a tap on a box that cannot be tapped");
+    problems.Require(uiAction != TutorialUIAction::UnlockButton || !uiTargetKey.empty(),
+                     "uiTargetKey must name the button to unlock");
 }
 
 void TutorialScript::Fields(Archive& a) { a.Require("steps", steps); }

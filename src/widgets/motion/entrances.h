@@ -102,6 +102,9 @@ private:
     float elapsed = 0;
 };
 
+/// Marks a widget as one that belongs to the foot of the screen. It moves nothing itself.
+class UIAnimBottom final : public Component {};
+
 /// A capsule along the foot of its parent, for a word on how something went. It starts hidden.
 Label& AddFadingNotice(Object& parent, Vec2 offset);
 /// Shows the notice from the start, also while it is still fading.

@@ -5,7 +5,7 @@
 namespace orsk {
 namespace {
 
-/// The `shineIntensity` at which the middle of the band is pure white.
+/// The `shineIntensity` at which the middle of the band is the pure colour.
 constexpr float Dazzling = 5;
 
 } // namespace
@@ -25,7 +25,8 @@ void ShineController::Update() {
 }
 
 void ShineController::Paint(float intensity) const {
-    const Shine shine{.position = elapsed / shineDuration, .width = shineWidth, .intensity = intensity};
+    const Shine shine{
+        .position = elapsed / shineDuration, .width = shineWidth, .intensity = intensity, .color = shineColor};
     if (Box* box = Get<Box>()) {
         box->paint.shine = shine;
     } else {

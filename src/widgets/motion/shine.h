@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace orsk {
@@ -10,6 +11,7 @@ public:
     /// A share of the graphic's width.
     float shineWidth = 0.1f;
     float shineIntensity = 2.5f;
+    Color shineColor = Color::White;
     /// One crossing and the wait after it.
     float loopDuration = 10;
     float shineDuration = 1;

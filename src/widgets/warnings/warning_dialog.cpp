@@ -8,13 +8,17 @@ void WarningDialog::Show(std::string_view message) {
     text->SetText(message);
     root->Open();
     Tween::KillAll(root->frame.object);
-    Tween::Scale(root->frame, 1, animationDuration).From(0.f).Eased(Ease::OutBack).RealTime();
+    if (motion.animate) {
+        Tween::Scale(root->frame, 1, motion.animationDuration).From(0.f).Eased(motion.showEase).RealTime();
+    } else {
+        root->frame.object.SetLocalScale(1);
+    }
 }
 
 void WarningDialog::Hide(bool animated) {
     Tween::KillAll(root->frame.object);
-    if (animated && root->IsActive()) {
-        Tween::Scale(root->frame, 0, animationDuration).Eased(Ease::InBack).RealTime().OnComplete([this] {
+    if (animated && motion.animate && root->IsActive()) {
+        Tween::Scale(root->frame, 0, motion.animationDuration).Eased(motion.hideEase).RealTime().OnComplete([this] {
             root->Close();
         });
     } else {

@@ -1,16 +1,25 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace orsk {
 
 class Dialog;
 class Label;
 
+/// How a warning grows and shrinks. It does so in real time, as the game may be paused.
+struct WarningMotion {
+    bool animate = true;
+    float animationDuration = 0.35f;
+    Ease showEase = Ease::OutBack;
+    Ease hideEase = Ease::InBack;
+};
+
 /// A small dialog that says why something was refused. It stays until the player closes it.
 class WarningDialog final : public Component {
 public:
-    float animationDuration = 0.35f;
+    WarningMotion motion;
     Ref<Dialog> root;
     Ref<Label> text;
 

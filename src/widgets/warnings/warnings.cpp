@@ -2,7 +2,6 @@
 
 #include "engine/ui/canvas.h"
 #include "widgets/kit/theme.h"
-#include "widgets/warnings/warning_dialog.h"
 
 namespace orsk {
 namespace {
@@ -54,6 +53,7 @@ void BetterWarningSystem::Show(Panel panel, std::string_view message) {
     if (!panels[index]) {
         panels[index] = BuildOnOwnCanvas(object, Looks[index].title, Looks[index].icon);
     }
+    panels[index]->motion = motion;
     panels[index]->Show(message);
 }
 
@@ -74,8 +74,8 @@ void BetterWarningSystem::CloseThisPanel(const Object& anyChildInsidePanel) {
 void WarningMessageUI::ShowWarning(std::string_view message) {
     if (!toast) {
         toast = BuildOnOwnCanvas(object, "Not Enough", "warning");
-        toast->animationDuration = 0.5f;
     }
+    toast->motion.animationDuration = animationDuration;
     toast->Show(message);
 }
 

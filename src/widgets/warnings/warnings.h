@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/singleton.h"
+#include "widgets/warnings/warning_dialog.h"
 
 namespace orsk {
-
-class WarningDialog;
 
 enum class WarningId {
     EmptyCollectionChooseOne,
@@ -38,6 +37,8 @@ public:
         Message(WarningId id, const Args&... arguments) : text(Format(DefaultText(id), arguments...)) {}
         std::string text;
     };
+
+    WarningMotion motion;
 
     void ShowKaynakYetersizPanel(const Message& message) { Show(Panel::KaynakYetersiz, message.text); }
     void ShowCollectionPanel(const Message& message) { Show(Panel::Collection, message.text); }
@@ -77,6 +78,8 @@ inline BetterWarningSystem& Warnings() { return BetterWarningSystem::Ensure(); }
 /// The shop's own warning, for a text that the caller composes: `WarningMessageUI::Ensure().ShowWarning(text)`.
 class WarningMessageUI final : public Survivor<WarningMessageUI> {
 public:
+    float animationDuration = 0.5f;
+
     void ShowWarning(std::string_view message);
     void HideWarning();
 

@@ -5,6 +5,7 @@
 #include "menu/offers/offer_manager.h"
 #include "menu/quests/quest_chain.h"
 #include "menu/shop/daily_offers.h"
+#include "menu/shop/timed_shops.h"
 #include "progress/quests/quest_manager.h"
 #include "support/game_test.h"
 
@@ -93,6 +94,28 @@ TEST_F(ShopScreensTest, ASingleOfferPopsUpAndIsTakenOnce) {
     DoubleTap("OfferPopup/Take");
     EXPECT_EQ(Held("XPBoosterLevel2"), books + 2);
     EXPECT_EQ(OfferManager::GetCurrentOffer(), nullptr);
+}
+
+TEST_F(ShopScreensTest, AnEnergyTopUpStopsAtTheMaximum) {
+    const EnergyShopController& shop = *Find<EnergyShopController>();
+    const ShopSingleProductSO& gift = *shop.config->freeRewardSO;
+    for (const auto& [before, after] : {std::pair{0, gift.amount}, {29, 30}, {35, 35}}) {
+        Wallet().Set(gift.resourceType, before);
+        shop.AddEnergy(gift);
+        EXPECT_EQ(Held("Energy"), after);
+    }
+}
+
+TEST_F(ShopScreensTest, SummoningAndSpendingGoldAdvanceTheirQuests) {
+    const auto progress = [](std::string_view id) {
+        return std::ranges::find(PlayerSave().dailyQuests.activeQuests, id, &QuestInstanceData::questID)->progress;
+    };
+    Wallet().Spend(Wallet().GetByID("Gold"), 30);
+    Wallet().Spend(Wallet().GetByID("Gold"), 9000);
+    EXPECT_EQ(progress("daily_gold"), 30);
+    player.Tap("Summon");
+    player.Tap("SUMMONBUTTON");
+    EXPECT_EQ(progress("daily_summon"), 1);
 }
 
 TEST_F(ShopScreensTest, TheTimedShopsPayOnceAndCountOnlyFinishedAdverts) {

@@ -21,7 +21,6 @@ namespace orsk {
 namespace {
 
 constexpr float BurialDepth = 2.5f;
-constexpr int TowerPlacedTutorialStep = 4;
 
 /// The first in the loadout.
 TowerInstanceData* FindEquippedCopy(std::string_view towerID) {
@@ -143,7 +142,7 @@ void InstantiateTower::SpawnTowerUnderground(const TowerTemplate& towerPrefab, N
     EventBus::Publish("TowerPlaced");
     if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->popupUI) {
         tutorial->DismissPopup();
-        TutorialManager::LogTutorialStep(TowerPlacedTutorialStep);
+        TutorialManager::LogTutorialStep(TutorialFunnel::TowerPlaced);
     }
     OnTowerBuild(node);
 }
