@@ -114,7 +114,7 @@ TEST_F(ShopScreensTest, SummoningAndSpendingGoldAdvanceTheirQuests) {
     Wallet().Spend(Wallet().GetByID("Gold"), 9000);
     EXPECT_EQ(progress("daily_gold"), 30);
     player.Tap("Summon");
-    player.Tap("SUMMONBUTTON");
+    player.Tap("SummonButton");
     EXPECT_EQ(progress("daily_summon"), 1);
 }
 
