@@ -4,7 +4,6 @@
 #include "core/definitions/definition_database.h"
 #include "core/save/meta_save_manager.h"
 #include "engine/draw/sprite.h"
-#include "engine/text/strings.h"
 #include "widgets/kit.h"
 #include "widgets/kit/paint.h"
 
@@ -41,7 +40,7 @@ CardLook LookOf(const WaveModifierSO& card) {
     }
     case CardType::CreateTower: {
         const TowerDefinitionSO& tower = TowerOf(card);
-        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, tower.rarity, "NEW", Tone::Confirm};
+        return {tower.Name(), tower.towerCardIcon, tower.towerBackground, tower.rarity, "NEW TOWER", Tone::Confirm};
     }
     case CardType::UpgradeTowerStats: {
         const TowerDefinitionSO& tower = TowerOf(card);
@@ -95,12 +94,9 @@ void CardPortrait::Show(const WaveModifierSO& card) {
     if (look.rarity == RarityType::Common) {
         frameColor = Lerp(Theme::Get().Of(look.tone), frameColor, 0.2f);
     }
-    // A new tower's description is only its role, which belongs on the tag: the sheet tells what it does.
+    // A new tower's description is only its role, which stands under the picture: the sheet tells what it does.
     const bool isNewTower = type == CardType::CreateTower;
     kind.SetFill(Theme::Get().Of(look.tone)).label.SetText(look.kind);
-    if (isNewTower) {
-        kind.label.SetText("{0} {1}", look.kind, ToUpper(card.Description()));
-    }
     title.SetText(look.title);
     backdrop.SetSprite(look.backdrop ? look.backdrop : &Sprite::Named("backdrop_card"));
     picture.SetSprite(look.picture).Sized(isTower || type == CardType::HeroStatUpgrade ? 330 : 260);
@@ -114,9 +110,11 @@ void CardPortrait::Show(const WaveModifierSO& card) {
                    (type != CardType::UpgradeTowerStats || upgrade->StepsTaken() >= upgrade->StepsAllowed()));
 
     steps.object.DestroyChildren();
-    steps.SetActive(upgrade != nullptr);
+    steps.SetActive(upgrade || isNewTower);
     if (upgrade) {
         ShowSteps(*upgrade);
+    } else if (isNewTower) {
+        AddLabel(steps, "Role", card.Description(), TextStyle::Muted);
     }
     stats.object.DestroyChildren();
     stats.SetActive(isNewTower);
