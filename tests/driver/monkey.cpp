@@ -162,6 +162,9 @@ void FindWayHome(const Player& player) {
         } else if (IsLearning()) {
             FollowMenuTutorial(player);
         } else if (IsInMenu()) {
+            // The tower swap is the one dialog that closes by another name.
+            player.Wait(SecondsBetweenLooks);
+            player.TapIfAble("Cancel");
             return GoHome(player);
         }
         player.Wait(SecondsBetweenLooks);
