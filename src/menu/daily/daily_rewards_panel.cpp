@@ -25,8 +25,10 @@ class DailyRewardStep final : public Component, public IMetaFlowStep {
 public:
     explicit DailyRewardStep(DailyRewardsPanel& panel) : dailyPanel(panel) {}
 
+    int order = 10;
+
     std::string_view Name() const override { return "DailyRewardStep"; }
-    int Order() const override { return 10; }
+    int Order() const override { return order; }
     bool CanRun() override { return dailyPanel->dailyReward->IsRewardReady(); }
 
     Routine RunStep() override {

@@ -16,8 +16,10 @@ namespace {
 
 /// Celebrates a pending level-up when the menu starts.
 class LevelUpRewardStep final : public Component, public IMetaFlowStep {
+    int order = 50;
+
     std::string_view Name() const override { return "LevelUpRewardStep"; }
-    int Order() const override { return 50; }
+    int Order() const override { return order; }
     bool CanRun() override { return LevelUpManager::HasPendingLevelUp(); }
     Routine RunStep() override { return LevelUpManager::Instance()->OpenPendingLevelUpPopup(); }
 };

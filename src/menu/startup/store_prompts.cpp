@@ -92,7 +92,7 @@ Routine RateMyAppStep::RunStep() {
     PlayerSave().hasShownRateAppPrompt = true;
     SaveProgress();
     if (!Services().Store().IsReviewEnabled()) {
-        Log::Warning("[RateMyAppStep] The store takes no reviews.");
+        Log::Info("[RateMyAppStep] The store takes no reviews.");
         co_return;
     }
     if (const Result<> requested = Services().Store().RequestReview(); !requested) {
