@@ -9,7 +9,6 @@
 #include "menu/level_up/level_up_popup.h"
 #include "menu/startup/popup_flow.h"
 #include "widgets/kit.h"
-#include "widgets/rewards/reward_popup.h"
 
 namespace orsk {
 namespace {
@@ -64,8 +63,6 @@ bool LevelUpManager::HasPendingLevelUp() {
 }
 
 Routine LevelUpManager::OpenPendingLevelUpPopup() {
-    // The daily reward may still be on show, and would hide the celebration.
-    co_await Until([] { return !RewardPopupController::Instance() || !RewardPopupController::Instance()->IsOpen(); });
     if (!HasPendingLevelUp()) {
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "engine/text/log.h"
 #include "menu/home/main_menu_state.h"
 #include "menu/startup/loading_screen.h"
+#include "widgets/rewards/reward_popup.h"
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ Routine MetaPopupFlowController::Flow() {
         }
         Log::Info("[MetaPopupFlowController] {0} çalıştırılıyor...", step->Name());
         co_await step->RunStep();
+        // What it granted is still on show, and would hide the next step.
+        co_await Until([] { return !RewardPopupController::Instance() || !RewardPopupController::Instance()->IsOpen(); });
         Log::Info("[MetaPopupFlowController] {0} tamamlandı.", step->Name());
     }
 }
