@@ -65,8 +65,9 @@ RoutineHandle Component::RunWhileHidden(Routine routine) {
 }
 
 void Component::WatchPose() {
-    watchesPose = true;
-    object.poseWatched = true;
+    if (!std::exchange(watchesPose, true)) {
+        ++object.poseWatchers;
+    }
 }
 
 } // namespace orsk

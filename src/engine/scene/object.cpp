@@ -213,11 +213,11 @@ void Object::LookAt(Vec3 point) {
 // A stale object has only stale descendants, so moving it again costs nothing until its pose is read.
 void Object::MarkPoseStale() {
     poseStale = true;
-    if (poseWatched) {
-        for (const auto& component : components) {
-            if (component->watchesPose) {
-                component->Moved();
-            }
+    // Stopping at the last watcher spares a walking enemy a dozen cache misses.
+    for (int i = 0, untold = poseWatchers; untold > 0 && i < Count(components); ++i) {
+        if (components[i]->watchesPose) {
+            components[i]->Moved();
+            --untold;
         }
     }
     for (const auto& child : children) {

@@ -184,7 +184,7 @@ private:
     bool doomedSelf = false;
     bool doomed = false;
     bool survives = false;
-    bool poseWatched = false;
+    std::uint8_t poseWatchers = 0;
     mutable bool poseStale = true;
     mutable Pose world;
     Pose local;
