@@ -35,7 +35,8 @@ Routine MetaPopupFlowController::Flow() {
         Log::Info("[MetaPopupFlowController] {0} çalıştırılıyor...", step->Name());
         co_await step->RunStep();
         // What it granted is still on show, and would hide the next step.
-        co_await Until([] { return !RewardPopupController::Instance() || !RewardPopupController::Instance()->IsOpen(); });
+        co_await Until(
+            [] { return !RewardPopupController::Instance() || !RewardPopupController::Instance()->IsOpen(); });
         Log::Info("[MetaPopupFlowController] {0} tamamlandı.", step->Name());
     }
 }
