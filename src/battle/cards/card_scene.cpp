@@ -40,11 +40,33 @@ void BuildTable(Canvas& canvas, CardManager& hand) {
     AddRerollButton(table);
 }
 
+/// Moves a hint along the foot of the screen, off the free pads that a wide window brings down to it.
+class BesidePads final : public Component {
+    /// Half of a glowing pad on the screen, in canvas units.
+    static constexpr Vec2 PadReach{90, 70};
+    /// Nearest first; fewer to the right, where the call button is.
+    static constexpr float Shifts[] = {0, -150, 150, -300, 300, -450, 450, -600};
+
+    void LateUpdate() override {
+        Widget& hint = *Get<Widget>();
+        const Vec2 middle = hint.CanvasRect().Center() - Vec2{hint.Offset().x, 0};
+        const auto padsCovered = [&](float shift) {
+            const Rect zone = Rect::Around(middle + Vec2{shift, 0}, hint.Size() + PadReach * 2);
+            int count = 0;
+            for (const Node& node : FindAll<Node>()) {
+                count += zone.Contains(Canvas::FromWorld(node.Position())) ? 1 : 0;
+            }
+            return count;
+        };
+        hint.SetOffset({std::ranges::min(Shifts, {}, padsCovered), hint.Offset().y});
+    }
+};
+
 /// Keeps taps from the speed and pause buttons. Those on nodes are let through by the input manager.
 Object& BuildPlacementOverlay(Canvas& canvas) {
     Group& overlay = AddGroup(canvas, "PlacementOverlay").Cover().Inactive();
     AddImage(overlay, "Vignette", "vignette").Bleed().Blocking().Colored(Theme::Get().dim).SetFit(SpriteFit::Stretch);
-    AddHint(overlay, "pad", "Tap a glowing pad to build");
+    AddHint(overlay, "pad", "Tap a glowing pad to build").object.Add<BesidePads>();
     return overlay;
 }
 

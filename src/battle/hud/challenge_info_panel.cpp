@@ -39,7 +39,8 @@ Widget& AddChallengeInfo(Object& parent) {
     AddRedDot(button);
     info.challangeInfoButton = button.Does(info, &ChallangeInfoPanel::OpenPanel);
 
-    Box& panel = AddPanel(slot, "ChallengePanel").Width(640).At(Anchor::Top, {0, -120}).Inactive();
+    // It hangs from the row's left end, and is narrow enough to stay clear of the wave banners.
+    Box& panel = AddPanel(parent, "ChallengePanel").Width(480).At(Anchor::TopLeft, {0, -140}).Inactive();
     info.challangeInfoPanel = panel;
     Group& heading = AddRow(panel, "Heading");
     AddIcon(heading, "Icon", "card_challenge");

@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/models/model_view.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "widgets/landscape/landscape.h"
 #include "widgets/landscape/level_map.h"
@@ -68,13 +69,34 @@ void AddGateDressing(Object& hall) {
     }
 }
 
+/// Fits the view to the window as that changes. A wide one would cut off the hall's roof, so it draws back as far as
+/// the land reaches.
+class StageFraming final : public Component {
+public:
+    explicit StageFraming(const LevelMap& shown) : map(shown) {}
+
+private:
+    static constexpr float UsualAspect = 16.f / 9;
+    /// The very edge of the land is ragged.
+    static constexpr float Verge = 1;
+
+    void LateUpdate() override {
+        Camera& camera = *Get<Camera>();
+        const float aspect = camera.Aspect();
+        const float farthest = (map->GroundArea().Width() / 2 - Verge) / aspect;
+        camera.orthographicSize = Min(map->view.OrthoSize(Min(aspect, UsualAspect)), farthest);
+    }
+
+    Ref<const LevelMap> map;
+};
+
 } // namespace
 
 void BuildHomeStage() {
     const auto& map = Assets::Get<LevelMap>("home");
     Object& stage = NewObject("Stage");
     BuildLandscape(stage, map);
-    AddMapCamera(map);
+    AddMapCamera(map).object.Add<StageFraming>(map);
 
     Object& hall = stage.AddChild("Hall", map.castles.front().position);
     hall.SetLocalRotation(map.castles.front().Rotation());

@@ -14,11 +14,18 @@
 namespace orsk {
 namespace {
 
+constexpr int SubjectLength = 50;
 constexpr int PreviewLength = 50;
 /// An open mail lies exactly on the list.
-constexpr Vec2 PanelSize{1320, 900};
+constexpr Vec2 PanelSize{1480, 940};
 
 MailViewModel& Mailbox() { return *MailController::Instance()->ViewModel(); }
+
+/// The start of a text, on one line.
+std::string Excerpt(std::string_view text, int length) {
+    const std::string_view start = TextPrefix(text, length);
+    return Replace(start, "\n", " ") + (start.size() < text.size() ? "..." : "");
+}
 
 MessageItemView& AddMessageItem(Object& list, const std::string& messageId) {
     const Theme& theme = Theme::Get();
@@ -51,9 +58,9 @@ MessagePanelView& BuildMessagePanel(Object& canvas) {
     letter.content.Padding(theme.padding);
     panel.titleText = AddParagraph(letter.content, "Subject", {}, TextStyle::Ink).Literal().FontSize(52);
     AddBox(letter.content, "Rule", {.top = theme.wood.WithAlpha(0.4f), .radius = 2}).Height(4);
-    panel.messageImage = AddIcon(letter.content, "Picture", "logo", 150).FillWidth();
+    panel.messageImage = AddIcon(letter.content, "Picture", "logo", 110).FillWidth();
     panel.contentText = AddParagraph(letter.content, "Text", {}, TextStyle::Ink).Literal().FontSize(36).AlignLeft();
-    panel.rewardContainer = AddGrid(dialog.body, "Rewards", {370, 92}).CenterRows();
+    panel.rewardContainer = AddGrid(dialog.body, "Rewards", {430, 80}).CenterRows();
 
     AddButton(dialog.footer, "Delete", "Delete", Tone::Danger)
         .WithIcon("trash")
@@ -68,9 +75,8 @@ MessagePanelView& BuildMessagePanel(Object& canvas) {
 } // namespace
 
 void MessageItemView::Setup(const MessageViewModel& viewModel, std::function<void(const std::string&)> onClick) const {
-    const std::string_view start = TextPrefix(viewModel.Content, PreviewLength);
-    titleText->SetText(viewModel.Title);
-    previewText->SetText(Replace(start, "\n", " ") + (start.size() < viewModel.Content.size() ? "..." : ""));
+    titleText->SetText(Excerpt(viewModel.Title, SubjectLength));
+    previewText->SetText(Excerpt(viewModel.Content, PreviewLength));
     unreadIndicator->SetActive(!viewModel.IsRead);
     rewardIndicator->SetActive(viewModel.CanClaim());
     itemButton->OnClick.Clear();
