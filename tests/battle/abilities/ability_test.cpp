@@ -44,7 +44,7 @@ constexpr Case Cases[] = {
     {"Earthshaker", Hurts},
     {"Thunderclap", Hurts},
     {"Muspelfire", Hurts},
-    {"CallOfTheGrave", Hurts},
+    {"SummonImp", Hurts},
     {"PiercingVolley", Hurts},
     {"Aftershock", Hurts},
     {"SpiritRing", Hurts},

@@ -71,13 +71,14 @@ TEST_P(EveryTower, UsesItsAbilityOnceUnlockedAlsoWhenBuiltLater) {
     EXPECT_TRUE(first.Get<TowerAbilityComponent>()->IsUnlocked());
     first.DestroyTower();
 
-    // Without its weapon, only the ability is left to hurt.
+    // Without its weapon, only the ability is left to hurt, stun or empower.
     const Tower& later = Build(GetParam());
     later.AttackController->SetEnabled(false);
     later.Get<TowerWeapon>()->SetEnabled(false);
     later.Get<TowerWeapon>()->StopAllRoutines();
-    SpawnStanding(later, 5);
-    EXPECT_TRUE(StepUntil([&] { return !hits.empty(); }, 5));
+    const EnemyMotor& enemy = SpawnStanding(later, 5);
+    EXPECT_TRUE(
+        StepUntil([&] { return !hits.empty() || enemy.isStunned || later.combatStats->GetDamageMultiplier() > 1; }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, EveryTower,
