@@ -47,6 +47,70 @@ TEST_F(TowerStatsTest, BuffsStunsAndCardsMayOverlapInAnyOrder) {
     expect(base.Damage + 1, base.Range + 2, base.FireRate - 0.2f);
 }
 
+TEST_F(TowerStatsTest, EveryOrderOfBuffsStunsAndCardsEndsInTheSameStats) {
+    enum class Change { Damage, Range, FireRate, Stun, Card };
+    struct Running {
+        Change change;
+        float since;
+        float until;
+    };
+    Tower& tower = Build("Archer");
+    std::array order{Change::Damage, Change::Range, Change::FireRate, Change::Stun, Change::Card};
+    std::vector<Running> running;
+    const auto runs = [&](Change change) {
+        return std::ranges::any_of(running, [&](const Running& one) {
+            return one.change == change && Time::Now() > one.since && Time::Now() < one.until;
+        });
+    };
+    const auto expectAsRunning = [&](int order) {
+        SCOPED_TRACE(testing::Message() << "order " << order << " at " << Time::Now());
+        const float damage = tower.GetEffectiveStat(StatType::Damage, 0) + (runs(Change::Damage) ? 5.f : 0.f);
+        const float range =
+            runs(Change::Stun) ? 0 : tower.GetEffectiveStat(StatType::Range, 0) + (runs(Change::Range) ? 3.f : 0.f);
+        const float fireRate = tower.GetEffectiveStat(StatType::FireRate, 0) * (runs(Change::FireRate) ? 0.5f : 1.f);
+        EXPECT_FLOAT_EQ(tower.Stats.Damage, damage);
+        EXPECT_FLOAT_EQ(tower.Stats.Range, range);
+        EXPECT_FLOAT_EQ(tower.Cooldown->fireRate(), fireRate);
+    };
+
+    // Each starts a quarter of a second after the one before and lasts longer, so that they end in other orders
+    // than they began; the checks fall between the starts and the ends.
+    int orders = 0;
+    int cards = 0;
+    do {
+        if (orders++ % 10 != 0) {
+            continue;
+        }
+        running.clear();
+        for (int step = 0; step < Count(order); ++step) {
+            const float duration = 0.5f + 0.5f * float(step);
+            switch (order[step]) {
+            case Change::Damage: tower.BuffHandler->ApplyBuff(TowerBuffType::Damage, 5, duration); break;
+            case Change::Range: tower.BuffHandler->ApplyBuff(TowerBuffType::Range, 3, duration); break;
+            case Change::FireRate:
+                tower.BuffHandler->ApplyBuff(TowerBuffType::FireRate, tower.Stats.FireRate / 2, duration);
+                break;
+            case Change::Stun: tower.StunModifier->ApplyStun(duration); break;
+            case Change::Card:
+                tower.ApplyTemporaryUpgrade(
+                    {{StatType::Damage, 1}, {StatType::Range, 0.5f}, {StatType::FireRate, 0.02f}},
+                    Format("card_{0}", cards++));
+                break;
+            }
+            running.push_back({order[step], Time::Now() - 0.01f, Time::Now() + duration});
+            Advance(0.125f);
+            expectAsRunning(orders);
+            Advance(0.125f);
+        }
+        for (int check = 0; check < 10; ++check) {
+            Advance(0.125f);
+            expectAsRunning(orders);
+            Advance(0.125f);
+        }
+    } while (std::ranges::next_permutation(order).found);
+    EXPECT_EQ(cards, 12);
+}
+
 TEST_F(TowerStatsTest, APeriodicStunLetsItFireOnlyInTheGaps) {
     const Tower& tower = Build("Archer");
     tower.StunModifier->ApplyStunPeriodically(2, 3);
@@ -114,6 +178,11 @@ TEST_F(TowerStatsTest, APendingVisualUpgradeIsSpentOnceAndStopsAtTheLastLevel) {
     }
     EXPECT_TRUE(WasLogged("Max upgrade level reached."));
     EXPECT_EQ(TowerUpgradeRegistry::Instance()->GetTowerLevel("Bomber"), 3);
+
+    // More card levels than the tower has looks: a later tower catches up as far as it can, and lowers nothing.
+    TowerUpgradeRegistry::Instance()->SetTowerLevel("Bomber", 5);
+    EXPECT_EQ(Build("Bomber").TowerUpgrade->CurrentLevel(), 3);
+    EXPECT_EQ(TowerUpgradeRegistry::Instance()->GetTowerLevel("Bomber"), 5);
 }
 
 TEST_F(TowerStatsTest, ACopyWithoutStatsIsRepairedAndBonusesAreBounded) {
