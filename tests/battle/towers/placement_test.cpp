@@ -1,3 +1,4 @@
+#include "battle/cards/reward_cards.h"
 #include "battle/level/input_manager.h"
 #include "battle/towers/placement/grid_manager.h"
 #include "battle/towers/tower_panel.h"
@@ -42,9 +43,12 @@ TEST_F(PlacementTest, ACardThatCannotBeBuiltNeverLeavesTheGamePaused) {
     AllowError("No equipped tower instance found for 'OrbTower'");
     pick("OrbTower");
 
+    // A locked node is one that is not shown yet: it counts for nothing.
+    Builder().nodes.back()->object.SetActive(false);
     while (Builder().HasFreeNode()) {
         Build("Archer");
     }
+    EXPECT_FALSE(Assets::Get<TowerRewardSO>("BuildArcher").IsEligible());
     pick("Archer");
     player.Tap("ArcherTower");
     EXPECT_TRUE(TowerUIController::Instance()->IsOpen());
