@@ -94,12 +94,20 @@ TEST_F(LevelEnd, TheLastLevelOpensTheNextDifficultyAndNeverAnEarlierOne) {
 
 TEST_F(LevelEnd, ABossRushPaysItsBestWaveAndLeavesTheCampaignAlone) {
     Start("BossRushScene");
+    PlayerSave().selectedDifficulty = MapDiffuculty::Hard;
     const int gold = Owned("Gold");
+    const int shards = Owned("BjornShard");
     LevelManager::Instance()->OnBossDefeated(2);
     LevelManager::Instance()->OnBossDefeated(1);
     FellCastle();
     EXPECT_EQ(AwaitEndPanel(), "VICTORY!");
-    EXPECT_GT(Owned("Gold"), gold);
+    LevelManager::Instance()->WinGame();
+    LevelManager::Instance()->HandleCastleDestroyed();
+
+    // The second threshold alone, on Hard: 400 and 2, each times 1.15 with ties to even.
+    Relaunch("Level_2");
+    EXPECT_EQ(Owned("Gold"), gold + 460);
+    EXPECT_EQ(Owned("BjornShard"), shards + 2);
     EXPECT_EQ(LevelProgressionSystem::GetLevelStars("1"), 0);
     EXPECT_FALSE(PlayerSave().unlockedLevelIds.Contains("2"));
     EXPECT_EQ(CopiesOf("Fire"), 0);
