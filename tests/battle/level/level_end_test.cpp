@@ -58,6 +58,18 @@ TEST_F(LevelEnd, AWinPaysOnceOpensWhatFollowsAndIsSaved) {
     EXPECT_EQ(CopiesOf("Fire"), 1);
 }
 
+TEST_F(LevelEnd, StarsFollowTheCastlesAverageHealth) {
+    for (const auto& [ratio, stars] : {std::pair{0.f, 1}, {0.5f, 1}, {0.51f, 2}, {0.75f, 2}, {0.76f, 3}, {1.f, 3}}) {
+        EXPECT_EQ(StarsForHealth(ratio), stars) << ratio;
+    }
+    Start("Level_6", "5");
+    CastleAt(0).CurrentHealth = CastleAt(0).MaxHealth * 0.8f;
+    CastleAt(1).CurrentHealth = CastleAt(1).MaxHealth * 0.6f;
+    EndLastWave();
+    AwaitEndPanel();
+    EXPECT_EQ(LevelProgressionSystem::GetLevelStars("5"), 2);
+}
+
 TEST_F(LevelEnd, ADefeatSavesOnlyTheLootThatHadLanded) {
     Start();
     const int gold = Owned("Gold");
