@@ -1,3 +1,4 @@
+#include "battle/cards/card_manager.h"
 #include "battle/hud/challenge_info_panel.h"
 #include "battle/hud/floating_text.h"
 #include "battle/hud/gameplay_ui.h"
@@ -46,10 +47,14 @@ TEST_F(Hud, TheLadderPassesSeveralLevelsAtOnceAndComparesUnrounded) {
     ladder.OnLevelProgressChanged.Add(*this, [&](int progress, int needed, int level) {
         reported += Format("{0}/{1}@{2} ", progress, needed, level);
     });
+    const CardManager& hand = *CardManager::Instance();
+    const auto hands = [&] { return hand.OwedHands() + (hand.IsBusy() ? 1 : 0); };
+    const int before = hands();
     for (const int gain : {260, 190, 240, 1}) {
         ladder.AddProgress(gain);
     }
     EXPECT_EQ(reported, "10/200@3 0/240@4 240/240@4 1/288@5 ");
+    EXPECT_EQ(hands() - before, 4) << "one hand for each level passed";
 }
 
 TEST_F(Hud, TheCallButtonCountsDownAndIsGoneAfterTheLastWave) {

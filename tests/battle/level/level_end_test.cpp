@@ -58,6 +58,18 @@ TEST_F(LevelEnd, AWinPaysOnceOpensWhatFollowsAndIsSaved) {
     EXPECT_EQ(CopiesOf("Fire"), 1);
 }
 
+TEST_F(LevelEnd, StarsFollowTheCastlesAverageHealth) {
+    for (const auto& [ratio, stars] : {std::pair{0.f, 1}, {0.5f, 1}, {0.51f, 2}, {0.75f, 2}, {0.76f, 3}, {1.f, 3}}) {
+        EXPECT_EQ(StarsForHealth(ratio), stars) << ratio;
+    }
+    Start("Level_6", "5");
+    CastleAt(0).CurrentHealth = CastleAt(0).MaxHealth * 0.8f;
+    CastleAt(1).CurrentHealth = CastleAt(1).MaxHealth * 0.6f;
+    EndLastWave();
+    AwaitEndPanel();
+    EXPECT_EQ(LevelProgressionSystem::GetLevelStars("5"), 2);
+}
+
 TEST_F(LevelEnd, ADefeatSavesOnlyTheLootThatHadLanded) {
     Start();
     const int gold = Owned("Gold");
@@ -94,12 +106,20 @@ TEST_F(LevelEnd, TheLastLevelOpensTheNextDifficultyAndNeverAnEarlierOne) {
 
 TEST_F(LevelEnd, ABossRushPaysItsBestWaveAndLeavesTheCampaignAlone) {
     Start("BossRushScene");
+    PlayerSave().selectedDifficulty = MapDiffuculty::Hard;
     const int gold = Owned("Gold");
+    const int shards = Owned("BjornShard");
     LevelManager::Instance()->OnBossDefeated(2);
     LevelManager::Instance()->OnBossDefeated(1);
     FellCastle();
     EXPECT_EQ(AwaitEndPanel(), "VICTORY!");
-    EXPECT_GT(Owned("Gold"), gold);
+    LevelManager::Instance()->WinGame();
+    LevelManager::Instance()->HandleCastleDestroyed();
+
+    // The second threshold alone, on Hard: 400 and 2, each times 1.15 with ties to even.
+    Relaunch("Level_2");
+    EXPECT_EQ(Owned("Gold"), gold + 460);
+    EXPECT_EQ(Owned("BjornShard"), shards + 2);
     EXPECT_EQ(LevelProgressionSystem::GetLevelStars("1"), 0);
     EXPECT_FALSE(PlayerSave().unlockedLevelIds.Contains("2"));
     EXPECT_EQ(CopiesOf("Fire"), 0);

@@ -123,6 +123,18 @@ TEST_F(Pointer, TheGroundFollowsTheFingerAndTheWidestViewIsCentred) {
     Advance(2);
     EXPECT_LT(Distance(OnScreen(grabbed), middle + Vec2{200, 60}), 15);
 
+    // The mouse drags the ground as a finger does.
+    const Vec3 clicked = camera.ScreenToGround(middle);
+    InputFeed::TouchDown(InputFeed::MouseTouchId, middle);
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        InputFeed::TouchMove(InputFeed::MouseTouchId, middle - Vec2{15, 6} * float(frame));
+        Step();
+    }
+    InputFeed::TouchUp(InputFeed::MouseTouchId, middle - Vec2{150, 60});
+    Advance(2);
+    EXPECT_LT(Distance(OnScreen(clicked), middle - Vec2{150, 60}), 15);
+
     bool done = false;
     Time::SetScale(0);
     BetterCameraController& zoom = *BetterCameraController::Instance();
