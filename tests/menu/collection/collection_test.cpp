@@ -6,6 +6,7 @@
 #include "menu/collection/collection_slot.h"
 #include "menu/collection/loadout_strip.h"
 #include "menu/collection/tower_swap_panel.h"
+#include "menu/heroes/hero_upgrade_panel.h"
 #include "menu/merge/merge_view_models.h"
 #include "menu/upgrades/instance_page.h"
 #include "menu/upgrades/prices.h"
@@ -14,10 +15,9 @@
 #include "progress/badges/badges.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_selection.h"
-#include "menu/heroes/hero_upgrade_panel.h"
-#include "widgets/kit/buttons.h"
 #include "support/save_test.h"
 #include "widgets/kit.h"
+#include "widgets/kit/buttons.h"
 
 namespace orsk {
 namespace {
@@ -128,7 +128,8 @@ std::map<std::string, std::string> Promised(const Object& page) {
 std::map<std::string, std::string> Shown(const Object& page, const std::map<std::string, std::string>& rows) {
     std::map<std::string, std::string> values;
     for (const auto& [name, promised] : rows) {
-        values[name] = page.FindDescendant("Rows")->FindDescendant(name)->Get<StatDisplaySlot>()->currentValueText.Text();
+        values[name] =
+            page.FindDescendant("Rows")->FindDescendant(name)->Get<StatDisplaySlot>()->currentValueText.Text();
     }
     return values;
 }
