@@ -1,6 +1,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/instances/owned_instances.h"
 #include "core/pools/object_pool.h"
+#include "driver/player.h"
 #include "engine/input/input.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/collection_slot.h"
@@ -218,6 +219,30 @@ TEST_F(CollectionScreenTest, AnEmptySpellSlotLeadsToTheSpells) {
     EXPECT_TRUE(slot.Answers());
     slot.Click();
     EXPECT_TRUE(collection->spells.panel->IsActive());
+}
+
+TEST_F(CollectionScreenTest, TheStripsTintsAndWhatLockedSlotsSay) {
+    const struct {
+        bool on, isSwapMode;
+        Color color;
+    } tints[] = {{true, true, Color::Cyan.WithAlpha(0.7f)}, {true, false, Color::Yellow}, {false, true, Color::White}};
+    for (const auto& [on, isSwapMode, color] : tints) {
+        EquipSlotUI::Instance()->HighlightSlots(on, isSwapMode);
+        for (const CollectionSlotUI* slot : EquipSlotUI::Instance()->towerSlotUIs) {
+            EXPECT_EQ(slot->GetColor(), color);
+        }
+    }
+
+    const driver::Player player{[this] { Step(); }};
+    const std::pair<DefinitionType, const char*> lockedSlots[] = {
+        {DefinitionType::Hero, "\"You need to summon the hero with shard! Go to summon!\""},
+        {DefinitionType::Tower, "\"Beat chapter 2\""},
+    };
+    for (const auto& [type, text] : lockedSlots) {
+        collection->OnSlotClicked(type == DefinitionType::Hero ? "Thor" : "Fire", type);
+        player.WaitUntilVisible(text);
+        player.Tap("Ok");
+    }
 }
 
 TEST_F(CollectionScreenTest, AnOlderRecordsSpellAndTowersCanStillBeShownAndRaised) {
