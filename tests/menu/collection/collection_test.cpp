@@ -1,19 +1,24 @@
 #include "core/definitions/definition_database.h"
 #include "core/instances/owned_instances.h"
 #include "core/pools/object_pool.h"
+#include "driver/player.h"
 #include "engine/input/input.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/collection/collection_slot.h"
 #include "menu/collection/loadout_strip.h"
 #include "menu/collection/tower_swap_panel.h"
+#include "menu/heroes/hero_upgrade_panel.h"
 #include "menu/merge/merge_view_models.h"
 #include "menu/upgrades/instance_page.h"
 #include "menu/upgrades/prices.h"
 #include "menu/upgrades/stat_rows.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/badges/badges.h"
+#include "progress/heroes/hero_progression.h"
+#include "progress/heroes/hero_selection.h"
 #include "support/save_test.h"
 #include "widgets/kit.h"
+#include "widgets/kit/buttons.h"
 
 namespace orsk {
 namespace {
@@ -111,6 +116,69 @@ TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
     EXPECT_FALSE(collection->FindCollectionSlotForInstance(id)->ShowsUpgradeArrow());
 }
 
+/// The values that a page's next level promises, by row.
+std::map<std::string, std::string> Promised(const Object& page) {
+    std::map<std::string, std::string> values;
+    for (const StatDisplaySlot& row : page.FindDescendant("Gains")->GetAllInChildren<StatDisplaySlot>()) {
+        values[row.object.name] = row.nextValueText.Text();
+    }
+    return values;
+}
+
+/// What the page's full list of stats shows now for those rows.
+std::map<std::string, std::string> Shown(const Object& page, const std::map<std::string, std::string>& rows) {
+    std::map<std::string, std::string> values;
+    for (const auto& [name, promised] : rows) {
+        values[name] =
+            page.FindDescendant("Rows")->FindDescendant(name)->Get<StatDisplaySlot>()->currentValueText.Text();
+    }
+    return values;
+}
+
+TEST_F(CollectionScreenTest, ASpellLevelCostsAndGivesWhatItsPageSaid) {
+    const std::string id = PlayerSave().equippedSpellInstanceID;
+    const GameEntityInstanceData& spell = *FindOwnedInstance(id);
+    const InstancePage& page = *Screen().spellUpgradePanel;
+    while (spell.CanUpgrade()) {
+        SCOPED_TRACE(spell.Level);
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        Wallet().Set(Wallet().GetByID("MeteorSpellScroll"), 500);
+        Screen().OpenSpellInstance(id);
+        const std::string gold = page.price->gold.label.Text();
+        const auto promised = Promised(page.object);
+        ASSERT_FALSE(promised.empty());
+        page.upgradeButton->Click();
+        ASSERT_EQ(gold, Format("50000/{0}", 50000 - Held("Gold")));
+        ASSERT_EQ(Shown(page.object, promised), promised);
+    }
+    EXPECT_EQ(page.price->gold.label.Text(), "MAX");
+}
+
+TEST_F(CollectionScreenTest, AHeroLevelCostsAndGivesWhatItsPanelSaid) {
+    const HeroInnitSO& bjorn = Assets::Get<HeroInnitSO>("Bjorn");
+    const HeroSaveData& record = PlayerSave().heroes["Bjorn"];
+    const HeroUpgradePanelView& panel = *Screen().heroUpgradePanelView;
+    HeroManager& inLevel = HeroManager::Ensure();
+    Give("XPBoosterLevel1", 900);
+    Screen().OpenHeroUpgrade("Bjorn");
+    while (panel.upgradeButton->IsInteractable()) {
+        SCOPED_TRACE(record.CurrentLevel);
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        Screen().OpenHeroUpgrade("Bjorn");
+        const std::string gold = panel.price->gold.label.Text();
+        const auto promised = Promised(panel.object);
+        const int level = record.CurrentLevel;
+        panel.upgradeButton->Click();
+        ASSERT_EQ(record.CurrentLevel, level + 1);
+        ASSERT_EQ(gold, Format("50000/{0}", 50000 - Held("Gold")));
+        ASSERT_EQ(Shown(panel.object, promised), promised);
+        inLevel.HandleStatData();
+        ASSERT_EQ(promised.at("Stat_Health"), ToText(inLevel.tempHeroStats.Health, "0"));
+    }
+    EXPECT_EQ(record.CurrentLevel, HeroLevelCap(bjorn, record));
+    EXPECT_EQ(panel.price->gold.label.Text(), "MAX");
+}
+
 TEST_F(CollectionScreenTest, TheBadgeFollowsInstancesAndRespectsCaps) {
     Give("Gold", 50000);
     const std::string id = AddTower("Slow");
@@ -151,6 +219,30 @@ TEST_F(CollectionScreenTest, AnEmptySpellSlotLeadsToTheSpells) {
     EXPECT_TRUE(slot.Answers());
     slot.Click();
     EXPECT_TRUE(collection->spells.panel->IsActive());
+}
+
+TEST_F(CollectionScreenTest, TheStripsTintsAndWhatLockedSlotsSay) {
+    const struct {
+        bool on, isSwapMode;
+        Color color;
+    } tints[] = {{true, true, Color::Cyan.WithAlpha(0.7f)}, {true, false, Color::Yellow}, {false, true, Color::White}};
+    for (const auto& [on, isSwapMode, color] : tints) {
+        EquipSlotUI::Instance()->HighlightSlots(on, isSwapMode);
+        for (const CollectionSlotUI* slot : EquipSlotUI::Instance()->towerSlotUIs) {
+            EXPECT_EQ(slot->GetColor(), color);
+        }
+    }
+
+    const driver::Player player{[this] { Step(); }};
+    const std::pair<DefinitionType, const char*> lockedSlots[] = {
+        {DefinitionType::Hero, "\"You need to summon the hero with shard! Go to summon!\""},
+        {DefinitionType::Tower, "\"Beat chapter 2\""},
+    };
+    for (const auto& [type, text] : lockedSlots) {
+        collection->OnSlotClicked(type == DefinitionType::Hero ? "Thor" : "Fire", type);
+        player.WaitUntilVisible(text);
+        player.Tap("Ok");
+    }
 }
 
 TEST_F(CollectionScreenTest, AnOlderRecordsSpellAndTowersCanStillBeShownAndRaised) {

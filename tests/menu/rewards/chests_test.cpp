@@ -85,6 +85,10 @@ TEST_F(SlotChestTest, TheWalletKeepsTheChestsThatFindNoSlot) {
     PlayLevelFor({});
     EXPECT_EQ(Slot(1).chestID, "BronzeChest");
     EXPECT_EQ(Held("BronzeChest"), 0);
+    // The slots of the menu that the level left behind are gone; those of this one answer.
+    player.Tap("Chest_2/Chest");
+    player.Tap("ChestDetail/Unlock");
+    EXPECT_EQ(Slot(1).state, Unlocking);
 }
 
 TEST_F(SlotChestTest, WithNoSlotFreeAChestIsSoldOnceAtItsPrice) {

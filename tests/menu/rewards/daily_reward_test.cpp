@@ -36,7 +36,9 @@ TEST_F(DailyRewardTest, TheDayTurnsAtNineInTheEveningUtcEvenOnAnOpenPanel) {
 
     Advance(90);
     EXPECT_TRUE(MetaNotificationManager::IsActive("DailyReward"));
-    Claim(2);
+    player.WaitUntilVisible("DailyRewards");
+    player.DoubleTap("Day_2");
+    player.Tap("RewardPopup/Continue");
     EXPECT_EQ(Held("CommonSummonShard"), 2);
 }
 

@@ -40,6 +40,10 @@ TEST_F(SummonTest, TheFreeSummonComesBackADayAfterItsUseAndNeverPilesUp) {
     EXPECT_FALSE(Summon(Common, true));
     Advance(60);
     EXPECT_TRUE(MetaNotificationManager::IsActive("SummonFree"));
+    player.Tap("Shelf/Summon");
+    EXPECT_EQ(player.Read("SummonButton"), "Free");
+    player.Tap("SummonButton");
+    EXPECT_FALSE(PlayerSave().hasFreeSummon);
 
     ComeBackAfter(TimeSpan::FromDays(5));
     EXPECT_FALSE(Summon(Advanced, true));

@@ -56,9 +56,16 @@ TEST_F(StarTrackTest, AMilestoneIsClaimedOnceWithTheStarsOfItsOwnDifficulty) {
 TEST_F(StarTrackTest, NormalEarnsEverySpellAndTheWellAsThingsToPlayWith) {
     EarnStars(36);
     OpenTrack();
-    for (const StarRewardStage& stage : Assets::Get<StarRewardStageSO>("NormalStars").rewardStages) {
+    const auto& stages = Assets::Get<StarRewardStageSO>("NormalStars").rewardStages;
+    for (const StarRewardStage& stage : stages) {
         Claim(stage.requiredStars);
     }
+    // Only the trail between two milestones has a bar, also once they are claimed.
+    const auto hasBar = [](int stars) {
+        return FindNamed(Format("Milestone_{0}", stars))->FindDescendant("Bar")->IsActive();
+    };
+    EXPECT_TRUE(hasBar(stages.front().requiredStars));
+    EXPECT_FALSE(hasBar(stages.back().requiredStars));
     ComeBackAfter({});
     for (const auto& spell : MetaSaveManager::Instance()->abilityDatabase->AllAbilities) {
         EXPECT_TRUE(Owns(PlayerSave().spellInstances, spell->ID())) << spell->ID();

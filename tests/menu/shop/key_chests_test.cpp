@@ -50,6 +50,31 @@ TEST_F(KeyChestTest, DiamondsOpenItOnlyWhileKeysAreShort) {
     EXPECT_EQ(Held("SilverKey") + Held("Diamond"), 0);
 }
 
+TEST_F(KeyChestTest, TheWaysOfferedAreThoseThatThePlayerCanPay) {
+    using Labels = std::vector<std::string_view>;
+    const auto offered = [this] {
+        Labels labels;
+        for (const auto& way : chests->GetAvailableStrategies(*chest)) {
+            labels.push_back(way->GetUnlockText());
+        }
+        return labels;
+    };
+    Wallet().Set(chest->diamondType, chest->diamondCost);
+    EXPECT_EQ(offered(), (Labels{"WATCH AD", "USE DIAMOND"}));
+    Give("SilverKey", chest->keyCost);
+    EXPECT_EQ(offered(), (Labels{"USE KEY", "WATCH AD"}));
+    for (int advert = 0; advert < KeyChestManager::MaxAdsPerChest; ++advert) {
+        chests->OpenChestWithAd(*chest);
+    }
+    EXPECT_EQ(offered(), Labels{"USE KEY"});
+
+    const DropChanceCalculator dice;
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_TRUE(dice.ShouldDrop(100));
+        EXPECT_FALSE(dice.ShouldDrop(-1));
+    }
+}
+
 TEST_F(KeyChestTest, EachChestHasFiveAdvertsInASharedWindow) {
     for (int press = 0; press < 6; ++press) {
         chests->OpenChestWithAd(*chest);
