@@ -267,7 +267,10 @@ TEST_F(OnlineFeaturesTest, EveryOnlineScreenOpensWhileTheServicesAreUnreachable)
     Open();
     Taps({"Mail", "MailPanel/Close", "Chat", "ChatInput"});
     player.Type("Anyone?");
-    Taps({"Send", "ChatPanel/Close", "Ranks"});
+    Taps({"Send"});
+    EXPECT_TRUE(Player::Sees("\"The hall cannot be reached right now.\""));
+    EXPECT_EQ(Player::Read("ChatInput"), "Anyone?") << "an unsent message waits for another try";
+    Taps({"ChatPanel/Close", "Ranks"});
     EXPECT_TRUE(Player::Sees("\"The leaderboard cannot be reached right now.\""));
     Taps({"Leaderboard/Back", "Play", "Campaign", "Level_1", "StartLevel"});
     player.WaitUntilScene("Level_1");
