@@ -162,8 +162,9 @@ TEST_F(OnlineFeaturesTest, MailThatArrivesInALevelWaitsAndAWithdrawnOnePaysNothi
 }
 
 TEST_F(OnlineFeaturesTest, TwoPlayersSeeEachOtherOnTheLeaderboardAndInTheChat) {
+    // What others typed is shown as typed, tags and all.
     const auto play = [&](const std::string& name, int score) {
-        options.dataDir = dataDir + "/" + name;
+        options.dataDir = Format("{0}/{1}", dataDir, score);
         Open(name);
         Backend().SendLeaderboard(score);
         Taps({"Chat", "ChatInput"});
@@ -171,21 +172,21 @@ TEST_F(OnlineFeaturesTest, TwoPlayersSeeEachOtherOnTheLeaderboardAndInTheChat) {
         Taps({"Send", "Send", "ChatPanel/Close", "Ranks", "SubmitName", "NameWindow/Close"});
     };
     play("Astrid", 900);
-    play("Leif", 400);
+    play("<i>Leif</i>", 400);
 
     Taps({"AroundMe"});
     EXPECT_EQ(Player::Read("Rank_1/Name"), "Astrid");
-    EXPECT_EQ(Player::Read("Rank_2/Name"), "Leif");
+    EXPECT_EQ(Player::Read("Rank_2/Name"), "<i>Leif</i>");
     EXPECT_EQ(FindNamed("Rank_2")->FindDescendant("Name")->Get<Label>()->GetColor(), Color::Cyan);
 
-    options.dataDir = dataDir + "/Astrid";
+    options.dataDir = dataDir + "/900";
     Open("Astrid");
     for (int visit = 0; visit < 2; ++visit) {
         Taps({"Ranks"});
         EXPECT_FALSE(Player::Sees("NameWindow"));
-        EXPECT_EQ(Player::Read("Rank_2/Name"), "Leif");
+        EXPECT_EQ(Player::Read("Rank_2/Name"), "<i>Leif</i>");
         Taps({"Leaderboard/Back", "Chat"});
-        EXPECT_TRUE(Player::Sees("\"Leif: Hail from Leif\""));
+        EXPECT_TRUE(Player::Sees("\"<i>Leif</i>: Hail from <i>Leif</i>\""));
         EXPECT_EQ(driver::See("Said").size(), 2U);
         Scenes::Load("MainMenu");
         FinishLoading();
@@ -267,7 +268,10 @@ TEST_F(OnlineFeaturesTest, EveryOnlineScreenOpensWhileTheServicesAreUnreachable)
     Open();
     Taps({"Mail", "MailPanel/Close", "Chat", "ChatInput"});
     player.Type("Anyone?");
-    Taps({"Send", "ChatPanel/Close", "Ranks"});
+    Taps({"Send"});
+    EXPECT_TRUE(Player::Sees("\"The hall cannot be reached right now.\""));
+    EXPECT_EQ(Player::Read("ChatInput"), "Anyone?") << "an unsent message waits for another try";
+    Taps({"ChatPanel/Close", "Ranks"});
     EXPECT_TRUE(Player::Sees("\"The leaderboard cannot be reached right now.\""));
     Taps({"Leaderboard/Back", "Play", "Campaign", "Level_1", "StartLevel"});
     player.WaitUntilScene("Level_1");

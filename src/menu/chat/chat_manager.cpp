@@ -29,6 +29,7 @@ std::int64_t UnixMillisecondsNow() {
 void ChatManager::Initialize() {
     if (!CloudServicesManager::IsReady()) {
         Log::Warning("[Chat] The cloud link is not ready.");
+        OnUnreachable("");
         return;
     }
     initialized = true;
@@ -39,20 +40,27 @@ void ChatManager::Initialize() {
 void ChatManager::ListenToMessages() {
     DocumentStore& store = *CloudServicesManager::DocumentStore();
     store.StopListening(*this);
-    store.Listen(*this, {Room, "timestamp", HistoryLength}, [this](const std::vector<DocumentChange>& changes) {
-        for (const auto& [kind, document] : changes) {
-            if (kind == ChangeKind::Added) {
-                const ChatMessage received = ReadMessage(document);
-                Log::Info("[Chat] New message from {0}: {1}", received.senderName, received.message);
-                OnMessageReceived(received);
+    store.Listen(
+        *this, {Room, "timestamp", HistoryLength},
+        [this](const std::vector<DocumentChange>& changes) {
+            for (const auto& [kind, document] : changes) {
+                if (kind == ChangeKind::Added) {
+                    const ChatMessage received = ReadMessage(document);
+                    Log::Info("[Chat] New message from {0}: {1}", received.senderName, received.message);
+                    OnMessageReceived(received);
+                }
             }
-        }
-    });
+        },
+        [this](const std::string& reason) {
+            Log::Warning("[Chat] Cannot listen: {0}", reason);
+            OnUnreachable("");
+        });
 }
 
 void ChatManager::SendMessage(const std::string& messageText) {
     if (!initialized) {
         Log::Warning("[Chat] Not initialised.");
+        OnUnreachable(messageText);
         return;
     }
     if (IsBlank(messageText)) {
@@ -68,7 +76,10 @@ void ChatManager::SendMessage(const std::string& messageText) {
         ->Add(Room, fields)
         .Then(
             *this, [messageText] { Log::Info("[Chat] Message sent: {0}", messageText); },
-            [](const std::string& reason) { Log::Warning("[Chat] Failed to send message: {0}", reason); });
+            [this, messageText](const std::string& reason) {
+                Log::Warning("[Chat] Failed to send message: {0}", reason);
+                OnUnreachable(messageText);
+            });
 }
 
 void ChatManager::Update() {

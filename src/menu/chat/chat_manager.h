@@ -16,10 +16,12 @@ struct ChatMessage {
 class ChatManager final : public Survivor<ChatManager> {
 public:
     Event<const ChatMessage&> OnMessageReceived;
+    /// The room cannot be reached: offline, or the listener or a send failed. A failed send names its text.
+    Event<const std::string&> OnUnreachable;
 
     /// Listens afresh: the 20 latest messages arrive first. Does nothing until the cloud link is ready.
     void Initialize();
-    /// A message that cannot be sent is dropped.
+    /// A message that cannot be sent is handed back through `OnUnreachable`.
     void SendMessage(const std::string& messageText);
 
 private:

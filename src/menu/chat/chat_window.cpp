@@ -30,6 +30,7 @@ Color ColorOf(std::string_view senderId) {
 void ChatUI::Created() {
     ChatManager& chat = ChatManager::Ensure();
     chat.OnMessageReceived.Add(*this, &ChatUI::Append);
+    chat.OnUnreachable.Add(*this, &ChatUI::ShowUnreachable);
     chat.Initialize();
 }
 
@@ -58,6 +59,14 @@ void ChatUI::Append(const ChatMessage& message) const {
     AddIcon(avatar, "Face", "helmet", AvatarSize * 0.72f);
     avatar.object.SetSiblingIndex(isMine ? 1 : 0);
     ScrollToLatest();
+}
+
+void ChatUI::ShowUnreachable(const std::string& unsent) const {
+    messageList->empty.SetText("The hall cannot be reached right now.");
+    // What the player typed is not lost: it waits in the field for another try.
+    if (!unsent.empty() && messageInputField->Text().empty()) {
+        messageInputField->SetText(unsent);
+    }
 }
 
 void ChatUI::ScrollToLatest() const {

@@ -4,7 +4,7 @@
 
 namespace orsk {
 
-class ScrollView;
+class ScrollList;
 class TextField;
 struct ChatMessage;
 struct HomeScreen;
@@ -13,7 +13,7 @@ struct HomeScreen;
 class ChatUI final : public Component {
 public:
     Ref<TextField> messageInputField;
-    Ref<ScrollView> messageList;
+    Ref<ScrollList> messageList;
 
     void Send() const;
 
@@ -21,6 +21,7 @@ private:
     void Created() override;
     void Enabled() override { ScrollToLatest(); }
     void Append(const ChatMessage& message) const;
+    void ShowUnreachable(const std::string& unsent) const;
     void ScrollToLatest() const;
 };
 
