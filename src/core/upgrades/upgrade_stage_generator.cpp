@@ -9,6 +9,12 @@ namespace {
 constexpr int BandLength = 10;
 constexpr int LastBand = static_cast<int>(RarityType::Legendary);
 
+/// A value that names no rarity, as a damaged save or a slip may give, counts as the first band.
+int BandOf(RarityType rarity) {
+    const int band = static_cast<int>(rarity);
+    return band >= 0 && band <= LastBand ? band : 0;
+}
+
 std::vector<UpgradeStage> GenerateRange(const ParametricUpgradeConfig& config, int first, int end) {
     std::vector<UpgradeStage> stages;
     for (int level = first; level < end; ++level) {
@@ -21,7 +27,7 @@ std::vector<UpgradeStage> GenerateRange(const ParametricUpgradeConfig& config, i
 
 RarityType GetRarityFromLevel(int level) { return static_cast<RarityType>(Clamp(level / BandLength, 0, LastBand)); }
 
-int GetStartLevelForRarity(RarityType rarity) { return static_cast<int>(rarity) * BandLength; }
+int GetStartLevelForRarity(RarityType rarity) { return BandOf(rarity) * BandLength; }
 
 int GetEndLevelForRarity(RarityType rarity) { return GetStartLevelForRarity(rarity) + BandLength; }
 
@@ -30,7 +36,11 @@ int GetRelativeLevelInRarity(int level, RarityType rarity) { return level - GetS
 const std::vector<StatUpgradeParam>& GetStatParamsForRarity(const ParametricUpgradeConfig& config, RarityType rarity) {
     const std::array bands{&config.CommonStatParams, &config.RareStatParams, &config.EpicStatParams,
                            &config.LegendaryStatParams};
-    const auto& own = *bands.at(static_cast<std::size_t>(rarity));
+    const int band = static_cast<int>(rarity);
+    if (band < 0 || band > LastBand) {
+        return config.StatParams;
+    }
+    const auto& own = *bands[band];
     return own.empty() ? config.StatParams : own;
 }
 

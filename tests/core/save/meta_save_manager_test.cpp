@@ -118,6 +118,12 @@ TEST_F(MetaSaveManagerTest, ABadSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {
     }
 
     std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Relaunch();
+    EXPECT_EQ(PlayerSave().playerName, "Åse") << "in place of a file that cannot be read at all";
+    EXPECT_TRUE(std::filesystem::is_directory(Format("{0}.bad-{1}", file, ++number)));
+
+    std::filesystem::remove(file);
     Relaunch();
     EXPECT_EQ(PlayerSave().playerName, "Åse") << "as after a power cut";
 }
@@ -135,6 +141,7 @@ TEST_F(MetaSaveManagerTest, UnderAnotherPasswordANewRecordIsMadeAndBothOldFilesA
     EXPECT_EQ(Held("Gold"), 100);
     EXPECT_TRUE(ReadFile(file + ".bad-1") == sound);
     EXPECT_TRUE(ReadFile(file + ".good.bad-1") == sound);
+    EXPECT_TRUE(WasLogged(file + ".bad-1") && WasLogged(file + ".good.bad-1"));
     EXPECT_FALSE(WasLogged("another secret"));
 }
 
@@ -273,9 +280,13 @@ TEST_F(MetaSaveManagerTest, DeveloperToolsNeedTheDeveloperSwitch) {
         InputFeed::KeyChange(Key::L, false);
         Step(3);
         Manager().DebugAddLevels(2);
-        Manager().DeleteSaveDebug();
         EXPECT_EQ(Manager().GetCurrentXP(), developer ? 30 : 0);
         EXPECT_EQ(Manager().GetCurrentLevel(), developer ? 3 : 1);
+
+        Manager().Debug_SimulateOldSaveV1_2();
+        Manager().Debug_SimulateStarMigration();
+        EXPECT_EQ(SaveStore().Read(Encryption::Aes)->SaveVersion, developer ? "1.2" : "1.8");
+        Manager().DeleteSaveDebug();
         EXPECT_EQ(SaveStore().Exists(), !developer);
     }
     Manager().PreviewMigrationMode = true;

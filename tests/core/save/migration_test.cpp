@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(MigrationTest, EveryOldSaveEndsUpCurrentAndEncryptedAndThenStaysAsItIs) {
-    for (const char* version : {"1.0", "1.2", "1.5"}) {
+    for (const char* version : {"1.0", "1.2", "1.5", "1.7"}) {
         SCOPED_TRACE(version);
         EXPECT_EQ(Open(version).SaveVersion, "1.8");
         EXPECT_TRUE(SaveStore().Read(Encryption::Aes));
@@ -99,6 +99,20 @@ TEST_F(MigrationTest, SpellsBecomeInstancesThatHaveStats) {
     EXPECT_EQ(save.equippedTowerInstanceIDs.size(), 3U);
     EXPECT_GT(meteor.BaseStats.ValueOr(StatType::Damage), 0);
     EXPECT_EQ(meteor.BaseStats, MetaSaveManager::Instance()->abilityDatabase->Get("Meteor")->GetInitializationStats());
+}
+
+TEST_F(MigrationTest, TheLastStepOpensEachDifficultyThatHasStarsAndLeavesTheCollectionAlone) {
+    const PlayerSaveData& save = Open("1.7");
+    const TowerInstanceData* archer = save.towerInstances.Find("Archer_0a1b2c3d");
+    ASSERT_TRUE(archer);
+    EXPECT_EQ(archer->Rarity, RarityType::Rare);
+    EXPECT_EQ(archer->Level, 12);
+    EXPECT_EQ(archer->BaseStats.ValueOr(StatType::Damage), 19.5f);
+    EXPECT_EQ(archer->UnlockedPassiveAbilityIDs, std::vector<std::string>{"HonedEdge"});
+    EXPECT_EQ(save.equippedTowerInstanceIDs[1], archer->InstanceID);
+    EXPECT_EQ(save.dailyQuestCompletedCount, 2) << "earlier steps do not run";
+    EXPECT_EQ(ToJson(save.unlockedLevelsByDifficulty),
+              R"({"Hard":["3","0"],"Normal":["0","1","2"],"NoMercy":[],"Nightmare":[]})");
 }
 
 TEST_F(MigrationTest, TheDailyRewardLeavesThePreferencesOnlyOnceItIsInTheFile) {

@@ -44,6 +44,10 @@ TEST_F(StageGeneratorTest, EachBandRestartsItsIntervalsAndFreeRowsAreLeftOut) {
     EXPECT_TRUE(stages[2].ResourceRequirements.empty());
     EXPECT_EQ(stages[3].ResourceRequirements.size(), 1u);
     EXPECT_EQ(GenerateStages(config, RarityType::Rare, 15).size(), 5u);
+
+    const auto unknown = static_cast<RarityType>(7);
+    EXPECT_EQ(&GetStatParamsForRarity(config, unknown), &config.StatParams);
+    EXPECT_EQ(GenerateStages(config, unknown, 0).size(), 10u);
 }
 
 } // namespace
