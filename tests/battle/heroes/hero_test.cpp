@@ -6,10 +6,12 @@
 #include "battle/heroes/timed_buff.h"
 #include "battle/hud/hero_hud_references.h"
 #include "core/events/event_bus.h"
+#include "core/save/meta_save_manager.h"
 #include "engine/navigation/walkable_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "progress/heroes/hero_selection.h"
+#include "progress/heroes/traits.h"
 #include "widgets/kit/meters.h"
 
 namespace orsk {
@@ -32,6 +34,37 @@ TEST_F(HeroTest, WalksToATapOverTheBridge) {
     }));
     EXPECT_LT(Distance(Hero().Position(), farBank), 1);
     EXPECT_FALSE(Hero().isWalkingOutOfCombat);
+}
+
+TEST_F(HeroTest, EachEntersWithTheStatsOfItsLevelAndTraits) {
+    TraitSO& trait = *Assets::First<TraitSO>();
+    trait.damageMultiplier = trait.critChanceBonus = trait.attackSpeedMultiplier = 0.1f;
+    for (const char* id : {"Bjorn", "Thor", "Surtr", "Freya", "Hel", "Argon"}) {
+        const HeroInnitSO& definition = Assets::Get<HeroInnitSO>(id);
+        const HeroVitalDataSO& base = *definition.heroVitalDataSO;
+        const std::vector<UpgradeInfo>& stages = definition.heroStatUpgradeStagesSO->UpgradeStages;
+        HeroSaveData& record = PlayerSave().heroes[id];
+        record.equippedTraitIDs = {trait.traitID};
+        // A second visit, after a level-up, must count each stage and trait once.
+        for (const int level : {3, 4}) {
+            SCOPED_TRACE(Format("{0} at {1}", id, level));
+            record.CurrentLevel = level;
+            Become(id);
+            float health = base.Health;
+            float damage = base.Damage;
+            for (int stage = 0; stage < level; ++stage) {
+                health += stages[stage].NewHealthIncrease;
+                damage += stages[stage].NewDamageIncrease;
+            }
+            EXPECT_FLOAT_EQ(Hero().GetMaxHealth(), health);
+            EXPECT_FLOAT_EQ(Hero().currentHealth, health);
+            EXPECT_FLOAT_EQ(Hero().damage, damage * 1.1f);
+            EXPECT_FLOAT_EQ(Hero().heroVitalParameters->CritChance, base.CritChance + 0.1f);
+            EXPECT_FLOAT_EQ(Hero().attackDuration, base.AttackCooldown * 0.9f);
+            EXPECT_FLOAT_EQ(Hero().movementSpeed, base.MovementSpeed);
+            EXPECT_EQ(Hero().reviveTime, base.ReviveTime);
+        }
+    }
 }
 
 TEST_F(HeroTest, EveryHeroHoldsAnEnemyAndHitsAtItsOwnPace) {
