@@ -1,3 +1,4 @@
+#include "battle/enemies/damagable_sensor.h"
 #include "battle/heroes/hero_effects.h"
 #include "battle/heroes/hero_input.h"
 #include "battle/heroes/hero_level_test.h"
@@ -172,6 +173,27 @@ TEST_F(HeroTest, AKnockOutIgnoresHitsHealsAndOrdersUntilTheReturn) {
     EXPECT_EQ(hero.currentHealth, 1000);
     EXPECT_GT(Wounds(enemy), 0);
     EXPECT_TRUE(player.CanTap("HeroAbility"));
+}
+
+TEST_F(HeroTest, EnemiesSenseTheHeroWheneverItStands) {
+    const auto sensed = [] { return Hero().damagableSensor->object.IsActive(); };
+    TapWorld(Open - Vec3::Right * 8);
+    Step(2);
+    EXPECT_FALSE(sensed()) << "a walk hides it";
+
+    // A press cuts the walk short of its end.
+    player.Tap("HeroAbility");
+    EXPECT_FALSE(Hero().isWalkingOutOfCombat);
+    EXPECT_TRUE(sensed());
+
+    Advance(3);
+    Hero().TakeDamage(Tough, DamageType::Regular);
+    TapWorld(Open + Vec3::Right * 8);
+    Step(2);
+    EXPECT_TRUE(sensed()) << "an order during a knock-out is refused whole";
+    Advance(Hero().reviveTime + 1);
+    EXPECT_TRUE(sensed());
+    EXPECT_LT(Distance(Hero().Position(), Open - Vec3::Right * 8), 8);
 }
 
 TEST_F(HeroTest, AHealInAnswerToTheHitPreventsTheKnockOut) {
