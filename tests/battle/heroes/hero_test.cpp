@@ -126,6 +126,16 @@ TEST_F(HeroTest, ShotsLandAtEveryRangeAndEveryFourthIsACombo) {
     }
 }
 
+TEST_F(HeroTest, AShotHitsOneOfTwoEnemiesThatItReachesAtOnce) {
+    Become("Hel");
+    const EnemyMotor& first = Dummy(Open + Vec3::Right * 5);
+    const EnemyMotor& second = Dummy(Open + Vec3::Right * 5);
+    ASSERT_TRUE(StepUntil([] { return Find<HeroProjectile>(); }));
+    Hero().SetEnabled(false);
+    ASSERT_TRUE(StepUntil([] { return !Find<HeroProjectile>(); }, 3));
+    EXPECT_FLOAT_EQ(Wounds(first) + Wounds(second), Hero().damage);
+}
+
 TEST_F(HeroTest, NeitherHeroNorShotFollowsAnEnemyIntoItsNextLife) {
     Become("Hel");
     EnemyMotor& enemy = SpawnRaider(Open + Vec3::Right * 9);
