@@ -183,6 +183,22 @@ TEST_F(AbilityTest, TrailsAndFireOrbsHurtUntilTheyEnd) {
     EXPECT_FALSE(Find<FireOrbController>());
 }
 
+TEST_F(AbilityTest, AFieldForgetsAnEnemyThatDiesInIt) {
+    Hero().SetEnabled(false);
+    EnemyMotor& enemy = Dummy(Near);
+    Instantiate(Assets::Get<Template>("StormPatch"), Near);
+    Step(2);
+    ASSERT_GT(Wounds(enemy), 0);
+
+    enemy.TakeDamage(Tough, DamageType::Regular);
+    for (int i = 0; i < 200 && !enemy.IsInPlay(); ++i) {
+        Dummy(Open - Vec3::Right * 12);
+    }
+    ASSERT_TRUE(enemy.IsInPlay());
+    Advance(3);
+    EXPECT_EQ(Wounds(enemy), 0);
+}
+
 TEST_F(AbilityTest, FeedbackLoopsUntilItIsStoppedUnlessItPlaysOnce) {
     VFXFeedbackSO feedback;
     feedback.vfxPrefab = Assets::Get<Effect>("ShadowAura");

@@ -1,3 +1,4 @@
+#include "battle/enemies/damagable_sensor.h"
 #include "battle/heroes/hero_effects.h"
 #include "battle/heroes/hero_input.h"
 #include "battle/heroes/hero_level_test.h"
@@ -6,10 +7,12 @@
 #include "battle/heroes/timed_buff.h"
 #include "battle/hud/hero_hud_references.h"
 #include "core/events/event_bus.h"
+#include "core/save/meta_save_manager.h"
 #include "engine/navigation/walkable_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "progress/heroes/hero_selection.h"
+#include "progress/heroes/traits.h"
 #include "widgets/kit/meters.h"
 
 namespace orsk {
@@ -32,6 +35,37 @@ TEST_F(HeroTest, WalksToATapOverTheBridge) {
     }));
     EXPECT_LT(Distance(Hero().Position(), farBank), 1);
     EXPECT_FALSE(Hero().isWalkingOutOfCombat);
+}
+
+TEST_F(HeroTest, EachEntersWithTheStatsOfItsLevelAndTraits) {
+    TraitSO& trait = *Assets::First<TraitSO>();
+    trait.damageMultiplier = trait.critChanceBonus = trait.attackSpeedMultiplier = 0.1f;
+    for (const char* id : {"Bjorn", "Thor", "Surtr", "Freya", "Hel", "Argon"}) {
+        const HeroInnitSO& definition = Assets::Get<HeroInnitSO>(id);
+        const HeroVitalDataSO& base = *definition.heroVitalDataSO;
+        const std::vector<UpgradeInfo>& stages = definition.heroStatUpgradeStagesSO->UpgradeStages;
+        HeroSaveData& record = PlayerSave().heroes[id];
+        record.equippedTraitIDs = {trait.traitID};
+        // A second visit, after a level-up, must count each stage and trait once.
+        for (const int level : {3, 4}) {
+            SCOPED_TRACE(Format("{0} at {1}", id, level));
+            record.CurrentLevel = level;
+            Become(id);
+            float health = base.Health;
+            float damage = base.Damage;
+            for (int stage = 0; stage < level; ++stage) {
+                health += stages[stage].NewHealthIncrease;
+                damage += stages[stage].NewDamageIncrease;
+            }
+            EXPECT_FLOAT_EQ(Hero().GetMaxHealth(), health);
+            EXPECT_FLOAT_EQ(Hero().currentHealth, health);
+            EXPECT_FLOAT_EQ(Hero().damage, damage * 1.1f);
+            EXPECT_FLOAT_EQ(Hero().heroVitalParameters->CritChance, base.CritChance + 0.1f);
+            EXPECT_FLOAT_EQ(Hero().attackDuration, base.AttackCooldown * 0.9f);
+            EXPECT_FLOAT_EQ(Hero().movementSpeed, base.MovementSpeed);
+            EXPECT_EQ(Hero().reviveTime, base.ReviveTime);
+        }
+    }
 }
 
 TEST_F(HeroTest, EveryHeroHoldsAnEnemyAndHitsAtItsOwnPace) {
@@ -92,6 +126,16 @@ TEST_F(HeroTest, ShotsLandAtEveryRangeAndEveryFourthIsACombo) {
     }
 }
 
+TEST_F(HeroTest, AShotHitsOneOfTwoEnemiesThatItReachesAtOnce) {
+    Become("Hel");
+    const EnemyMotor& first = Dummy(Open + Vec3::Right * 5);
+    const EnemyMotor& second = Dummy(Open + Vec3::Right * 5);
+    ASSERT_TRUE(StepUntil([] { return Find<HeroProjectile>(); }));
+    Hero().SetEnabled(false);
+    ASSERT_TRUE(StepUntil([] { return !Find<HeroProjectile>(); }, 3));
+    EXPECT_FLOAT_EQ(Wounds(first) + Wounds(second), Hero().damage);
+}
+
 TEST_F(HeroTest, NeitherHeroNorShotFollowsAnEnemyIntoItsNextLife) {
     Become("Hel");
     EnemyMotor& enemy = SpawnRaider(Open + Vec3::Right * 9);
@@ -139,6 +183,27 @@ TEST_F(HeroTest, AKnockOutIgnoresHitsHealsAndOrdersUntilTheReturn) {
     EXPECT_EQ(hero.currentHealth, 1000);
     EXPECT_GT(Wounds(enemy), 0);
     EXPECT_TRUE(player.CanTap("HeroAbility"));
+}
+
+TEST_F(HeroTest, EnemiesSenseTheHeroWheneverItStands) {
+    const auto sensed = [] { return Hero().damagableSensor->object.IsActive(); };
+    TapWorld(Open - Vec3::Right * 8);
+    Step(2);
+    EXPECT_FALSE(sensed()) << "a walk hides it";
+
+    // A press cuts the walk short of its end.
+    player.Tap("HeroAbility");
+    EXPECT_FALSE(Hero().isWalkingOutOfCombat);
+    EXPECT_TRUE(sensed());
+
+    Advance(3);
+    Hero().TakeDamage(Tough, DamageType::Regular);
+    TapWorld(Open + Vec3::Right * 8);
+    Step(2);
+    EXPECT_TRUE(sensed()) << "an order during a knock-out is refused whole";
+    Advance(Hero().reviveTime + 1);
+    EXPECT_TRUE(sensed());
+    EXPECT_LT(Distance(Hero().Position(), Open - Vec3::Right * 8), 8);
 }
 
 TEST_F(HeroTest, AHealInAnswerToTheHitPreventsTheKnockOut) {

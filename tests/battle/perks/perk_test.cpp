@@ -291,6 +291,26 @@ TEST_F(PerkTest, TheGuardianProtectsOtherHeroesWhileTheyAreNear) {
     EXPECT_FLOAT_EQ(other.defenseMultiplier, 1);
 }
 
+TEST_F(PerkTest, ATowerLeftBehindKeepsItsOwnChancesAndGainsNothing) {
+    TowerStatusEffects& tower = *Find<Tower>()->towerStatusEffectController;
+    tower.electricApplyChance = 0.3f;
+    tower.burnApplyChance = 0.05f;
+    Grant({"BurnProximity", "ElectricProximity"});
+    for (int visit = 0; visit < 3; ++visit) {
+        GoToTower();
+        EXPECT_FLOAT_EQ(tower.electricApplyChance, 1.3f);
+        EXPECT_FLOAT_EQ(tower.burnApplyChance, 1.05f);
+        Hero().navMeshAgent->PlaceAt(Open);
+        Wait();
+        EXPECT_FLOAT_EQ(tower.electricApplyChance, 0.3f);
+        EXPECT_FLOAT_EQ(tower.burnApplyChance, 0.05f);
+    }
+    GoToTower();
+    Grant({});
+    EXPECT_FLOAT_EQ(tower.electricApplyChance, 0.3f);
+    EXPECT_FLOAT_EQ(tower.burnApplyChance, 0.05f);
+}
+
 TEST_F(PerkTest, TwoCastsOfTheAmplifierAreBothTakenBack) {
     GoToTower();
     const TowerCombatStats& stats = *Find<Tower>()->combatStats;
