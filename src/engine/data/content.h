@@ -28,6 +28,8 @@ public:
     /// A rule about the content as a whole, run with the assets' own checks.
     void AddRule(std::string topic, Rule rule) { rules.emplace_back(std::move(topic), std::move(rule)); }
     /// An asset that the code asks for by name, and that no other content refers to.
+    /// One fresh asset of each kind, for a look over all the kinds that content may name.
+    std::vector<std::unique_ptr<Asset>> MakeOneOfEach() const;
     template <class T> void Require(const std::string& name) {
         AddRule(name, [name](Problems& problems) {
             problems.Require(Assets::Find<T>(name) != nullptr, "the game needs a {0} of this name", ClassName<T>());

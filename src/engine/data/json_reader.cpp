@@ -363,6 +363,14 @@ void AssetTypes::AddTemplate(std::string name, std::function<void(Object&)> buil
     templates.emplace_back(std::move(name), std::move(build));
 }
 
+std::vector<std::unique_ptr<Asset>> AssetTypes::MakeOneOfEach() const {
+    std::vector<std::unique_ptr<Asset>> made;
+    for (const auto& [name, make] : types) {
+        made.push_back(make());
+    }
+    return made;
+}
+
 std::vector<std::string> LoadContent(const std::string& folder, const AssetTypes& types) {
     return ContentLoader(types).Load(folder);
 }
