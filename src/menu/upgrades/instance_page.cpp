@@ -105,6 +105,10 @@ void InstancePage::OfferEquip(const std::string& id, bool equipped) {
 void InstancePage::Upgrade(const std::string& instanceID) {
     const UpgradeResult result = UpgradeService().TryUpgradeInstance(instanceID, kind);
     if (result == UpgradeResult::Success) {
+        if (const GameEntityInstanceData* tower =
+                kind == EntityType::Tower ? FindOwnedInstance(instanceID, kind) : nullptr) {
+            AnalyticsManager::Design(Format("upgrade:tower:{0}:to_level:{1}", tower->DefinitionID, tower->Level));
+        }
         CollectionUIController::Redraw();
         Open(instanceID);
         showcase->Celebrate("Level Up!");

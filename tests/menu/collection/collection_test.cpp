@@ -16,6 +16,8 @@
 #include "progress/badges/badges.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_selection.h"
+#include "services/device/analytics.h"
+#include "services/services.h"
 #include "support/save_test.h"
 #include "widgets/kit.h"
 #include "widgets/kit/buttons.h"
@@ -97,6 +99,13 @@ TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
     const std::string id = AddTower("Archer", RarityType::Legendary);
     const GameEntityInstanceData& tower = *FindOwnedInstance(id);
     const InstancePage& page = *Screen().towerUpgradePanel;
+    std::vector<std::string> told;
+    const Referable listener;
+    Services().Events().OnSent.Add(listener, [&](const AnalyticsEvent& event) {
+        if (event.name.starts_with("upgrade:")) {
+            told.push_back(event.name);
+        }
+    });
     while (tower.CanUpgrade()) {
         Wallet().Set(Wallet().GetByID("Gold"), 50000);
         Wallet().Set(Wallet().GetByID("ArcherTowerScroll"), 500);
@@ -110,7 +119,9 @@ TEST_F(CollectionScreenTest, EveryLevelCostsAndGivesWhatItsPageSaid) {
         ASSERT_EQ(gold, Format("50000/{0}", 50000 - Held("Gold")));
         ASSERT_EQ(scrolls, Format("500/{0}", 500 - Held("ArcherTowerScroll")));
         ASSERT_EQ(damage, ToText(tower.BaseStats.ValueOr(StatType::Damage), "0"));
+        ASSERT_EQ(told.back(), Format("upgrade:tower:Archer:to_level:{0}", tower.Level));
     }
+    EXPECT_EQ(Count(told), tower.Level - 1);
     EXPECT_EQ(page.price->gold.label.Text(), "MAX");
     EXPECT_FALSE(page.upgradeButton->IsInteractable());
     EXPECT_FALSE(collection->FindCollectionSlotForInstance(id)->ShowsUpgradeArrow());
