@@ -72,7 +72,11 @@ TEST_F(DailyOffersTest, ASavedSlotThatTheContentNoLongerCoversChargesNothing) {
     offers->PurchaseOffer(0);
     offers->UnlockSlot(5);
     offers->PurchaseOffer(9);
+    config->resourcePool.clear();
+    offers->ManualRefresh(10);
+    offers->ForceRefresh();
     EXPECT_EQ(Held("Diamond"), diamonds);
+    EXPECT_EQ(Slots()[0].offeredResourceID, "Retired");
 }
 
 using OfferTest = SaveTest;
