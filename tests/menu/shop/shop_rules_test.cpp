@@ -120,6 +120,23 @@ TEST_F(OfferTest, EachDayIsDueADayAfterTheLastClaim) {
     EXPECT_TRUE(PlayerSave().multiDayOffers.IsEmpty());
 }
 
+TEST_F(OfferTest, EveryPaymentFindsItsDayMarkedAlready) {
+    // What a save made by a wallet listener would hold: taken, and the day that is being paid.
+    std::set<int> heard;
+    Wallet().OnResourceChanged.Add(Wallet(), [&heard] {
+        const MultiDayOfferProgress* progress = PlayerSave().multiDayOffers.Find("starter_pack_3day");
+        heard.insert(PlayerSave().purchasedOfferIds.Contains("starter_pack_3day") * 10 +
+                     (progress ? progress->currentDay : OfferDefinitionSO::Days));
+    });
+    const OfferDefinitionSO& pack = *OfferManager::GetOfferByID("starter_pack_3day");
+    for (int day = 1; day <= OfferDefinitionSO::Days; ++day) {
+        heard.clear();
+        day == 1 ? OfferManager::Take(pack) : OfferManager::ClaimDueDay(pack, "test");
+        EXPECT_EQ(heard, std::set{10 + day});
+        Clock::Move(TimeSpan::FromDays(1));
+    }
+}
+
 using ShopCountdownTest = EngineTest;
 
 TEST_F(ShopCountdownTest, ReadsAsAPlayerExpects) {
