@@ -95,7 +95,18 @@ void DailyOffersManager::InitializeSlots() const {
     SaveData().lastRefreshUtc = DateTime::Never();
 }
 
+bool DailyOffersManager::CanDraw() const {
+    if (Config->resourcePool.empty()) {
+        Log::Warning("[DailyOffers] The resource pool is empty: the offers stay as they are.");
+        return false;
+    }
+    return true;
+}
+
 void DailyOffersManager::RefreshOffers() const {
+    if (!CanDraw()) {
+        return;
+    }
     IdSet offered;
     for (DailyOfferSlotData& slot : SaveData().slots) {
         GenerateRandomOffer(slot, offered);
@@ -177,7 +188,7 @@ void DailyOffersManager::UnlockSlot(int slotIndex) {
 
 void DailyOffersManager::ManualRefresh(int diamondCost) {
     const ResourceTypeSO& diamond = *Resource(ResourceIds::Diamond);
-    if (Charge(diamond, diamondCost, "daily_offer_manual_refresh")) {
+    if (CanDraw() && Charge(diamond, diamondCost, "daily_offer_manual_refresh")) {
         RefreshOffers();
         Log::Info("[DailyOffers] Manual refresh completed! Spent {0} {1}", diamondCost, diamond.resourceName);
         OnChanged();

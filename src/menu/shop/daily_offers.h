@@ -35,6 +35,8 @@ private:
     void Created() override;
     void InitializeSlots() const;
     void RefreshOffers() const;
+    /// False, with a warning, while the pool has nothing to draw.
+    bool CanDraw() const;
     /// `offered` holds the ids drawn so far in this refresh.
     void GenerateRandomOffer(DailyOfferSlotData& slot, const IdSet& offered) const;
     const DailyOfferResourceEntry& SelectWeightedRandomResource() const;

@@ -72,7 +72,11 @@ TEST_F(DailyOffersTest, ASavedSlotThatTheContentNoLongerCoversChargesNothing) {
     offers->PurchaseOffer(0);
     offers->UnlockSlot(5);
     offers->PurchaseOffer(9);
+    config->resourcePool.clear();
+    offers->ManualRefresh(10);
+    offers->ForceRefresh();
     EXPECT_EQ(Held("Diamond"), diamonds);
+    EXPECT_EQ(Slots()[0].offeredResourceID, "Retired");
 }
 
 using OfferTest = SaveTest;
@@ -114,6 +118,23 @@ TEST_F(OfferTest, EachDayIsDueADayAfterTheLastClaim) {
     EXPECT_EQ(claimAfter(1), 2);
     EXPECT_EQ(claimAfter(48), 2);
     EXPECT_TRUE(PlayerSave().multiDayOffers.IsEmpty());
+}
+
+TEST_F(OfferTest, EveryPaymentFindsItsDayMarkedAlready) {
+    // What a save made by a wallet listener would hold: taken, and the day that is being paid.
+    std::set<int> heard;
+    Wallet().OnResourceChanged.Add(Wallet(), [&heard] {
+        const MultiDayOfferProgress* progress = PlayerSave().multiDayOffers.Find("starter_pack_3day");
+        heard.insert(PlayerSave().purchasedOfferIds.Contains("starter_pack_3day") * 10 +
+                     (progress ? progress->currentDay : OfferDefinitionSO::Days));
+    });
+    const OfferDefinitionSO& pack = *OfferManager::GetOfferByID("starter_pack_3day");
+    for (int day = 1; day <= OfferDefinitionSO::Days; ++day) {
+        heard.clear();
+        day == 1 ? OfferManager::Take(pack) : OfferManager::ClaimDueDay(pack, "test");
+        EXPECT_EQ(heard, std::set{10 + day});
+        Clock::Move(TimeSpan::FromDays(1));
+    }
 }
 
 using ShopCountdownTest = EngineTest;

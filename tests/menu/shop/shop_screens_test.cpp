@@ -3,9 +3,11 @@
 #include "engine/time/clock.h"
 #include "menu/offers/offer_entries.h"
 #include "menu/offers/offer_manager.h"
+#include "menu/offers/offer_popup.h"
 #include "menu/quests/quest_chain.h"
 #include "menu/shop/daily_offers.h"
 #include "menu/shop/timed_shops.h"
+#include "progress/quests/quest_event_router.h"
 #include "progress/quests/quest_manager.h"
 #include "support/game_test.h"
 
@@ -81,6 +83,13 @@ TEST_F(ShopScreensTest, AnOfferAndEachOfItsDaysPayOnceEvenWhenQueuedTwice) {
     EXPECT_EQ(Held("SilverKey"), 1);
     EXPECT_EQ(Held("GoldKey"), 0);
     EXPECT_EQ(Player::Read("Take"), "WAIT");
+    player.Tap("Continue");
+    EXPECT_FALSE(Player::CanTap("Take"));
+
+    // The same pop-up then offers something to take.
+    Find<OfferPopupView>()->Show({*OfferManager::GetOfferByID("offer_thunder"), "offer_multiday", [] {}});
+    Advance(1);
+    EXPECT_TRUE(Player::CanTap("Take"));
 }
 
 TEST_F(ShopScreensTest, ASingleOfferPopsUpAndIsTakenOnce) {
@@ -142,6 +151,19 @@ TEST_F(ShopScreensTest, TheTimedShopsPayOnceAndCountOnlyFinishedAdverts) {
     EXPECT_EQ(Player::Read("ForAdvert/Buy"), "Watch Ad (0/2)");
     EXPECT_TRUE(Player::Sees("ForAdvert/Purchased"));
     EXPECT_TRUE(QuestManager::Instance()->HasClaimableDailyQuest());
+}
+
+TEST_F(ShopScreensTest, ClaimAllPaysBothScopesInOnePopUp) {
+    QuestEventRouter::OnAdWatched();
+    QuestEventRouter::OnSummon();
+    QuestEventRouter::OnEnergySpent(100);
+    player.Tap("Quests");
+    DoubleTap("ClaimAll");
+    EXPECT_EQ(driver::See("RewardPopup/RewardTiles/Reward").size(), 3u);
+    EXPECT_EQ(Held("Diamond"), 5010);
+    EXPECT_EQ(Held("Gold"), 6500);
+    EXPECT_EQ(PlayerSave().dailyQuestCompletedCount, 2);
+    EXPECT_EQ(PlayerSave().weeklyQuestCompletedCount, 1);
 }
 
 TEST_F(ShopScreensTest, AChainStagePaysOnceAndNotEarly) {
