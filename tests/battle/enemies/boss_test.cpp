@@ -13,19 +13,30 @@ class BossTest : public FieldTest {};
 
 TEST_F(BossTest, EachBossCastsAsOftenInItsSecondLife) {
     Open();
-    for (const char* kind : {"Troll Mother", "Barrow King", "Frost Giant", "Dire Wolf"}) {
+    int casters = 0;
+    for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
         int casts[2]{};
+        const EnemyMotor* firstBody = nullptr;
         for (int& count : casts) {
-            auto& boss = dynamic_cast<BossMotor&>(Spawn(kind));
-            boss.OnAbilityTriggered.Add(*this, [&count] { ++count; });
-            boss.TakeDamage(boss.MaxHealth * 0.6f, DamageType::Regular);
+            auto* boss = dynamic_cast<BossMotor*>(&Spawn(kind.AssetName()));
+            if (!boss || !boss->powers.bossAbility) {
+                KillAll();
+                break;
+            }
+            EXPECT_EQ(boss, firstBody = firstBody ? firstBody : boss);
+            boss->OnAbilityTriggered.Add(*this, [&count] { ++count; });
+            boss->TakeDamage(boss->MaxHealth * 0.6f, DamageType::Regular);
             Advance(11);
-            boss.OnAbilityTriggered.Clear();
+            boss->OnAbilityTriggered.Clear();
             KillAll();
         }
-        EXPECT_GT(casts[0], 0) << kind;
-        EXPECT_EQ(casts[0], casts[1]) << kind;
+        if (firstBody) {
+            ++casters;
+            EXPECT_GT(casts[0], 0) << kind.AssetName();
+            EXPECT_EQ(casts[0], casts[1]) << kind.AssetName();
+        }
     }
+    EXPECT_GE(casters, 5);
 }
 
 TEST_F(BossTest, MinionsAttackTheCastleButDoNotHoldUpTheWave) {

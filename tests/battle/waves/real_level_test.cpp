@@ -57,6 +57,14 @@ TEST_F(WavesInALevel, BossRushCountsTheWaveInWhichABossSpawned) {
     KillAll();
     EXPECT_TRUE(WasLogged("[BossRush] Wave 1 passed!"));
     EXPECT_FALSE(WasLogged("[BossRush] Wave 2 passed!"));
+
+    // Later waves bring back bosses of earlier ones, in the same bodies, which must be counted again.
+    for (int wave = 2; wave <= Waves().TotalWaves(); ++wave) {
+        SCOPED_TRACE(wave);
+        Waves().CallWave();
+        ASSERT_TRUE(StepUntil([&] { return KillAll(), Waves().CurrentWaveNumber() == wave + 1; }));
+        EXPECT_TRUE(WasLogged(Format("[BossRush] Wave {0} passed!", wave)));
+    }
 }
 
 TEST_F(WavesInALevel, AHeldEnemyFightsOnAfterAStunAndWalksOnWhenTheHeroFalls) {

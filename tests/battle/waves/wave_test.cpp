@@ -101,6 +101,9 @@ TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
         KillAll();
         EXPECT_EQ(waves->endlessTotalScore, score);
     }
+    EndlessWaveStrategy bare = waves->endlessStrategy;
+    bare.bossWaveDatabase = Assets::Create<BossWaveDatabaseSO>("NoBosses");
+    EXPECT_FALSE(bare.IsReady());
 }
 
 TEST_F(WaveTest, RulesGrowInStepsUpToTheirEnds) {
