@@ -5,8 +5,10 @@
 #include "battle/towers/tower_buffs.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_path.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/audio/audio.h"
 #include "engine/data/archive.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/math/random.h"
 #include "engine/physics/queries.h"
 #include "engine/text/log.h"
@@ -15,9 +17,9 @@ namespace orsk {
 
 namespace {
 
-void Show(const Template* effect, Vec3 position) {
+void Show(const Effect* effect, Vec3 position) {
     if (effect) {
-        Instantiate(*effect, position).DestroyAfter(3);
+        PlayPooledEffect(*effect, position);
     }
 }
 
