@@ -2,6 +2,7 @@
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/loot/enemy_loot.h"
 #include "battle/waves/wave_generator.h"
+#include "engine/scene/template.h"
 
 namespace orsk {
 
@@ -66,6 +67,21 @@ TEST_F(WaveTest, AWaveWithNobodyInItEndsAtOnce) {
     std::vector<std::string> missing;
     EXPECT_FALSE(PathResolver::ValidatePathIDs({"A", "a", ""}, missing));
     EXPECT_EQ(missing, (std::vector<std::string>{"a", ""}));
+}
+
+TEST_F(WaveTest, AKindWhosePoolHoldsSomethingElseIsSkippedWithoutAWait) {
+    Play({{{Raiders(2), {"B", {{Kind("Wolf"), 3}}}}}});
+    AllowError("Failed to spawn enemy: Wolf");
+    ObjectPoolManager::Instance()->CreatePool(Kind("Wolf").PoolKey, Assets::Get<Template>("DeathVFX"), 1, 1);
+    const float called = Time::Now();
+    waves->CallWave();
+    ASSERT_TRUE(SpawningEnds());
+    // The wolves' road is done at once and waits its 7 seconds, by when the raiders' has spawned both.
+    EXPECT_NEAR(Time::Now() - called, 7, 0.1);
+    EXPECT_EQ(waves->spawnedEnemies->ChildCount(), 2);
+    KillAll();
+    Step();
+    EXPECT_EQ(heard, "last start spawned end ");
 }
 
 TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {
