@@ -1,8 +1,10 @@
+#include "battle/enemies/bosses/boss_health_bar.h"
 #include "battle/enemies/enemy_tier.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/loot/enemy_loot.h"
 #include "battle/waves/wave_generator.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 
 namespace orsk {
 
@@ -106,6 +108,7 @@ TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
     Open("endless",
          {.endless = Assets::First<EndlessWaveDataSO>(), .endlessBosses = Assets::First<BossWaveDatabaseSO>()});
     Time::SetScale(4);
+    const BossHealthBarController& bar = BuildBossHealthBar(NewCanvas("Hud"));
     for (int number = 1; number <= 10; ++number) {
         const EnemyInnitDataSO* announced = waves->GetCurrentWave()->pathGroups[0].enemyGroups[0].enemyInnitData;
         EXPECT_EQ(waves->GetCurrentWave()->pathGroups[0].enemyGroups[0].enemyInnitData, announced);
@@ -117,6 +120,7 @@ TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
         KillAll();
         EXPECT_EQ(waves->endlessTotalScore, score);
     }
+    EXPECT_FALSE(bar.shownBoss) << "an endless boss has no bar, as its health has no fixed end";
     EndlessWaveStrategy bare = waves->endlessStrategy;
     bare.bossWaveDatabase = Assets::Create<BossWaveDatabaseSO>("NoBosses");
     EXPECT_FALSE(bare.IsReady());
