@@ -67,6 +67,19 @@ TEST_F(WavesInALevel, BossRushCountsTheWaveInWhichABossSpawned) {
     }
 }
 
+TEST_F(WavesInALevel, TheMapIsFullOnlyWhenEveryNodeHasATowerHoweverManyWereBuilt) {
+    PlayWithoutLoot("Level_2");
+    int full = 0;
+    LevelModifier::Instance()->OnAllNodesOccupied.Add(*this, [&] { ++full; });
+    Build("Archer").DestroyTower();
+    for (int built = 2; built < Count(InstantiateTower::Instance()->nodes); ++built) {
+        Build("Archer");
+    }
+    EXPECT_EQ(full, 0);
+    Build("Archer");
+    EXPECT_EQ(full, 1);
+}
+
 TEST_F(WavesInALevel, AHeldEnemyFightsOnAfterAStunAndWalksOnWhenTheHeroFalls) {
     PlayWithoutLoot("Level_2");
     for (const char* kind : {"Bowman", "Troll"}) {
