@@ -18,7 +18,7 @@ public:
     void Fields(Archive& a) override;
 };
 
-/// Raises minions around the boss. They have no pool and no tier, and a wave does not wait for them.
+/// Raises minions around the boss, of the first tier. A wave does not wait for them.
 class BossSummonAbility final : public AbilityStrategySO {
 public:
     Ref<const EnemyInnitDataSO> initData;
