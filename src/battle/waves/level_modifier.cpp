@@ -1,6 +1,7 @@
 #include "battle/waves/level_modifier.h"
 
 #include "battle/towers/placement/instantiate_tower.h"
+#include "battle/towers/placement/node.h"
 #include "battle/waves/wave_path.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
@@ -16,7 +17,11 @@ void LevelModifier::Started() {
 }
 
 void LevelModifier::CountTowerBuilt() {
-    if (++towerCount == nodeCount) {
+    ++towerCount;
+    // Asked of the nodes, not counted, as a tower may have been pulled down and another built elsewhere.
+    const Snapshot<Node> nodes = PlayerNodesParent->GetAllInChildren<Node>(Hidden::Include);
+    if (!allNodesOccupied && std::ranges::all_of(nodes, &Node::IsOccupied)) {
+        allNodesOccupied = true;
         OnAllNodesOccupied();
     }
 }

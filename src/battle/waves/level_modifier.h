@@ -31,7 +31,8 @@ public:
     Ref<Object> EnemySlowAreasParent;
     Ref<Object> HeroDamageAreasParent;
 
-    /// Once, when as many towers have been built as there were nodes at the start.
+    /// Once, when a tower is built on the last node without one, locked ones included. A node whose tower was pulled
+    /// down is without one again.
     Event<> OnAllNodesOccupied;
 
     WavePath& GetRandomPath() const;
@@ -45,6 +46,7 @@ private:
 
     int nodeCount = 0;
     int towerCount = 0;
+    bool allNodesOccupied = false;
 };
 
 /// Makes the registry with the map's paths, the anchors, and the enemies' totems. The other anchors are left empty,

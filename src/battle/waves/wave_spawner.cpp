@@ -15,7 +15,7 @@ namespace orsk {
 void WaveSpawner::Started() {
     for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
         DevCommands::Add(*this, "Spawn/" + kind.AssetName(),
-                         [this, &kind] { Spawn(kind, LevelModifier::Instance()->GetRandomPath()); });
+                         [this, &kind] { TrySpawn(kind, LevelModifier::Instance()->GetRandomPath(), 1); });
     }
 }
 
@@ -52,8 +52,9 @@ Routine WaveSpawner::SpawnPathEnemies(PathGroup pathGroup) {
     for (const EnemyGroup* group : queue) {
         const int tier =
             manager.IsEndlessMode() ? EndlessWaveStrategy::TierOfWave(manager.CurrentWaveNumber()) : group->tier;
-        Spawn(*group->enemyInnitData, *pathGroup.path, tier);
-        co_await Seconds(globalTimeBetweenSpawns.GetRandomValue());
+        if (TrySpawn(*group->enemyInnitData, *pathGroup.path, tier)) {
+            co_await Seconds(globalTimeBetweenSpawns.GetRandomValue());
+        }
     }
     OnEnemyGroupSpawned(--totalEnemyGroupsInWave);
     co_await Seconds(timeBetweenEnemyGroups);
@@ -66,17 +67,25 @@ void WaveSpawner::CompleteIfAllSpawned() {
     }
 }
 
-EnemyMotor& WaveSpawner::Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier) {
+EnemyMotor* WaveSpawner::TrySpawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier) {
     const Pose start = path.SpawnTransform().WorldPose();
-    Object& taken =
-        *ObjectPoolManager::Instance()->GetObject(kind.PoolKey, start.position, start.rotation, kind.EnemyPrefab);
-    taken.name = Format("{0} {1}", kind.AssetName(), Random().Range(0, 1000));
-    taken.SetParent(manager.spawnedEnemies);
+    Object* taken =
+        ObjectPoolManager::Instance()->GetObject(kind.PoolKey, start.position, start.rotation, kind.EnemyPrefab);
+    EnemyMotor* spawned = taken ? taken->Get<EnemyMotor>() : nullptr;
+    if (!spawned) {
+        Log::Error("[WaveSpawner] Failed to spawn enemy: {0}", kind.AssetName());
+        if (taken) {
+            taken->Get<Poolable>()->ReturnToPool();
+        }
+        return nullptr;
+    }
+    taken->name = Format("{0} {1}", kind.AssetName(), Random().Range(0, 1000));
+    taken->SetParent(manager.spawnedEnemies);
 
-    auto& enemy = *taken.Get<EnemyMotor>();
+    EnemyMotor& enemy = *spawned;
     enemy.SetVitalParameters(*kind.EnemyVitalData);
     enemy.SetPath(path);
-    taken.Get<EnemyTierComponent>()->ApplyTierStats(tier);
+    taken->Get<EnemyTierComponent>()->ApplyTierStats(tier);
     if (!kind.IsBoss) {
         enemy.SetHealth(enemy.currentHealth * manager.HealthMultiplier);
         enemy.ScaleSpeed(manager.SpeedMultiplier);
@@ -85,7 +94,7 @@ EnemyMotor& WaveSpawner::Spawn(const EnemyInnitDataSO& kind, const WavePath& pat
     if (kind.IsBoss) {
         OnBossSpawned();
     }
-    return enemy;
+    return spawned;
 }
 
 } // namespace orsk

@@ -29,9 +29,13 @@ public:
 
     void SpawnWave(const Wave& wave);
     /// One enemy at the start of the path. The wave does not end while it lives.
-    EnemyMotor& Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier = 1);
+    EnemyMotor& Spawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier = 1) {
+        return *TrySpawn(kind, path, tier);
+    }
 
 private:
+    /// Null, with an error, when the kind's pool holds something else.
+    EnemyMotor* TrySpawn(const EnemyInnitDataSO& kind, const WavePath& path, int tier);
     void Started() override;
     Routine SpawnPathEnemies(PathGroup pathGroup);
     void CompleteIfAllSpawned();

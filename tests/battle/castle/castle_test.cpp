@@ -3,6 +3,7 @@
 #include "battle/castle/castle_shooter.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/health_bar.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 
@@ -16,6 +17,10 @@ TEST_F(CastleTest, ItFallsOnceAndCardsNeitherFellNorRaiseIt) {
     Open();
     int falls = 0;
     castle->OnCastleDestroyed.Add(*this, [&] { ++falls; });
+    InputFeed::KeyChange(Key::R, true);
+    Step();
+    InputFeed::KeyChange(Key::R, false);
+    EXPECT_EQ(castle->CurrentHealth, castle->MaxHealth) << "R strikes the castle only for a developer";
     ModifyCastleHealth(-1e9f);
     EXPECT_EQ(castle->CurrentHealth, 1);
     Step();

@@ -1,5 +1,6 @@
 #include "battle/enemies/bosses/boss_health_bar.h"
 #include "battle/enemies/bosses/boss_motor.h"
+#include "battle/enemies/enemy_tier.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/health_bar.h"
 #include "engine/ui/canvas.h"
@@ -13,33 +14,50 @@ class BossTest : public FieldTest {};
 
 TEST_F(BossTest, EachBossCastsAsOftenInItsSecondLife) {
     Open();
-    for (const char* kind : {"Troll Mother", "Barrow King", "Frost Giant", "Dire Wolf"}) {
+    int casters = 0;
+    for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
         int casts[2]{};
+        const EnemyMotor* firstBody = nullptr;
         for (int& count : casts) {
-            auto& boss = dynamic_cast<BossMotor&>(Spawn(kind));
-            boss.OnAbilityTriggered.Add(*this, [&count] { ++count; });
-            boss.TakeDamage(boss.MaxHealth * 0.6f, DamageType::Regular);
+            auto* boss = dynamic_cast<BossMotor*>(&Spawn(kind.AssetName()));
+            if (!boss || !boss->powers.bossAbility) {
+                KillAll();
+                break;
+            }
+            EXPECT_EQ(boss, firstBody = firstBody ? firstBody : boss);
+            boss->OnAbilityTriggered.Add(*this, [&count] { ++count; });
+            boss->TakeDamage(boss->MaxHealth * 0.6f, DamageType::Regular);
             Advance(11);
-            boss.OnAbilityTriggered.Clear();
+            boss->OnAbilityTriggered.Clear();
             KillAll();
         }
-        EXPECT_GT(casts[0], 0) << kind;
-        EXPECT_EQ(casts[0], casts[1]) << kind;
+        if (firstBody) {
+            ++casters;
+            EXPECT_GT(casts[0], 0) << kind.AssetName();
+            EXPECT_EQ(casts[0], casts[1]) << kind.AssetName();
+        }
     }
+    EXPECT_GE(casters, 5);
 }
 
 TEST_F(BossTest, MinionsAttackTheCastleButDoNotHoldUpTheWave) {
     Open();
+    // A body of a strong wave goes back to the pool that the minions come from.
+    Kill(Spawn("Skeleton", 6));
     EnemyMotor& boss = Spawn("Barrow King");
     Advance(0.3f);
     Kill(boss);
-    EXPECT_EQ(FindAll<EnemyMotor>().Count(), 3);
+    const Snapshot<EnemyMotor> minions = FindAll<EnemyMotor>();
+    ASSERT_EQ(minions.Count(), 3);
+    for (const EnemyMotor& minion : minions) {
+        EXPECT_EQ(minion.Get<EnemyTierComponent>()->Tier, 1);
+        EXPECT_EQ(minion.MaxHealth, minion.EnemyVitalParameters->Health);
+    }
     EXPECT_EQ(waves->spawnedEnemies->ChildCount(), 0);
     EXPECT_TRUE(CastleIsHitWithin(30));
-    const Ref minion = Find<EnemyMotor>();
-    Kill(*minion);
-    Step();
-    EXPECT_FALSE(minion);
+    EnemyMotor& minion = *Find<EnemyMotor>();
+    Kill(minion);
+    EXPECT_FALSE(minion.IsInPlay());
 }
 
 TEST_F(BossTest, ABossAtTheGateIsBlocked) {

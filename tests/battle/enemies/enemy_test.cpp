@@ -1,8 +1,10 @@
 #include "battle/enemies/bosses/boss_motor.h"
 #include "battle/enemies/damagable_sensor.h"
+#include "battle/enemies/damage_listener.h"
 #include "battle/enemies/damage_over_time.h"
 #include "battle/enemies/effect_modifiers.h"
 #include "battle/enemies/field_test.h"
+#include "battle/enemies/kinds/enemy_kinds.h"
 #include "battle/enemies/kinds/enemy_projectile.h"
 #include "battle/enemies/kinds/totems.h"
 #include "battle/enemies/loot/enemy_loot.h"
@@ -10,6 +12,7 @@
 #include "battle/enemies/status/status_effect.h"
 #include "battle/enemies/status/status_effect_handler.h"
 #include "engine/physics/body.h"
+#include "engine/ui/graphics.h"
 
 namespace orsk {
 
@@ -38,11 +41,18 @@ TEST_F(EnemyTest, EveryKindsSecondLifeIsLikeItsFirst) {
             EXPECT_EQ(enemy.currentHealth, kind.EnemyVitalData->Health);
             EXPECT_EQ(enemy.statusEffectHandler->GetDamageTakenModifier(), 1);
             EXPECT_FALSE(enemy.attackingCastle || enemy.isStunned || enemy.Target());
+            if (const auto* exploder = dynamic_cast<const ExplodeEnemy*>(&enemy)) {
+                EXPECT_TRUE(exploder->mesh->IsActive());
+            }
             enemy.speedModifier->RemoveSlow();
             EXPECT_FLOAT_EQ(enemy.movementSpeed,
                             kind.EnemyVitalData->MovementSpeed * (kind.IsBoss ? 1 : waves->SpeedMultiplier));
 
             ASSERT_TRUE(CastleIsHitWithin(12));
+            enemy.TakeDamage(1, DamageType::Regular);
+            if (const Label* total = enemy.damageListener->totalDamageText) {
+                EXPECT_EQ(total->Text(), "1");
+            }
             Apply(enemy, "Mark", 1);
             Apply(enemy, "Freeze", 2);
             enemy.speedModifier->ApplySlow(0.5f, 9);

@@ -1,12 +1,16 @@
 #include "battle/cards/card_level_test.h"
+#include "battle/castle/castle_health.h"
 #include "battle/enemies/effect_modifiers.h"
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
 #include "battle/enemies/loot/loot_events.h"
+#include "battle/enemies/status/status_effect.h"
+#include "battle/enemies/status/status_effect_handler.h"
 #include "battle/level/level_manager.h"
 #include "battle/towers/tower_buffs.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
+#include "battle/waves/wave_path.h"
 #include "battle/waves/wave_spawner.h"
 
 namespace orsk {
@@ -57,6 +61,73 @@ TEST_F(WavesInALevel, BossRushCountsTheWaveInWhichABossSpawned) {
     KillAll();
     EXPECT_TRUE(WasLogged("[BossRush] Wave 1 passed!"));
     EXPECT_FALSE(WasLogged("[BossRush] Wave 2 passed!"));
+
+    // Later waves bring back bosses of earlier ones, in the same bodies, which must be counted again.
+    for (int wave = 2; wave <= Waves().TotalWaves(); ++wave) {
+        SCOPED_TRACE(wave);
+        Waves().CallWave();
+        ASSERT_TRUE(StepUntil([&] { return KillAll(), Waves().CurrentWaveNumber() == wave + 1; }));
+        EXPECT_TRUE(WasLogged(Format("[BossRush] Wave {0} passed!", wave)));
+    }
+}
+
+TEST_F(WavesInALevel, EveryKindFightsBurnsDiesAndDropsLootAmongTowersAndTheHero) {
+    PlayWithoutLoot("Level_2");
+    int drops = 0;
+    LootEvents::OnLootDropped.Add(*this, [&] { ++drops; });
+    CastleHealthComponent& castle = *Find<CastleHealthComponent>();
+    castle.CurrentHealth = castle.MaxHealth = 1e7f;
+    Hero().SetMaxHealth(1e7f);
+    Hero().SetCurrentHealth(1e7f);
+    const WavePath& path = *LevelModifier::Instance()->paths.front();
+    for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
+        SCOPED_TRACE(kind.AssetName());
+        EnemyMotor& enemy = Waves().waveSpawner->Spawn(kind, path);
+        enemy.SetHealth(1e6f);
+        const std::span<const Vec3> lane = path.GetRandomPath();
+        enemy.object.SetPosition(lane[lane.size() - 4]);
+        enemy.object.LookAt(lane[lane.size() - 3]);
+        enemy.StartFromNearestForwardWaypoint();
+        // The first wave is on its way too, and only this enemy's blows may count.
+        const auto alone = [&] {
+            for (EnemyMotor& other : FindAll<EnemyMotor>()) {
+                if (&other != &enemy) {
+                    other.TakeDamage(1e9f, DamageType::Regular);
+                }
+            }
+        };
+        alone();
+        const float walls = castle.CurrentHealth;
+        const float hero = Hero().currentHealth;
+        EXPECT_TRUE(
+            StepUntil([&] { return alone(), castle.CurrentHealth < walls || Hero().currentHealth < hero; }, 15));
+
+        for (int i = 0; i < 2; ++i) {
+            enemy.statusEffectHandler->ApplyEffect(Assets::Get<StatusEffectSO>("Burn"), 10);
+        }
+        EXPECT_TRUE(enemy.statusEffectHandler->HasEffect(StatusEffectType::Burn, false, true));
+        const float health = enemy.currentHealth;
+        EXPECT_TRUE(StepUntil([&] { return alone(), enemy.currentHealth < health; }, 1.5f));
+
+        drops = 0;
+        enemy.TakeDamage(1e9f, DamageType::Regular);
+        EXPECT_FALSE(enemy.IsInPlay());
+        EXPECT_GT(drops, 0);
+        KillAll();
+    }
+}
+
+TEST_F(WavesInALevel, TheMapIsFullOnlyWhenEveryNodeHasATowerHoweverManyWereBuilt) {
+    PlayWithoutLoot("Level_2");
+    int full = 0;
+    LevelModifier::Instance()->OnAllNodesOccupied.Add(*this, [&] { ++full; });
+    Build("Archer").DestroyTower();
+    for (int built = 2; built < Count(InstantiateTower::Instance()->nodes); ++built) {
+        Build("Archer");
+    }
+    EXPECT_EQ(full, 0);
+    Build("Archer");
+    EXPECT_EQ(full, 1);
 }
 
 TEST_F(WavesInALevel, AHeldEnemyFightsOnAfterAStunAndWalksOnWhenTheHeroFalls) {

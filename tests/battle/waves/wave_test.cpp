@@ -1,7 +1,10 @@
+#include "battle/enemies/bosses/boss_health_bar.h"
 #include "battle/enemies/enemy_tier.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/loot/enemy_loot.h"
 #include "battle/waves/wave_generator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 
 namespace orsk {
 
@@ -68,6 +71,21 @@ TEST_F(WaveTest, AWaveWithNobodyInItEndsAtOnce) {
     EXPECT_EQ(missing, (std::vector<std::string>{"a", ""}));
 }
 
+TEST_F(WaveTest, AKindWhosePoolHoldsSomethingElseIsSkippedWithoutAWait) {
+    Play({{{Raiders(2), {"B", {{Kind("Wolf"), 3}}}}}});
+    AllowError("Failed to spawn enemy: Wolf");
+    ObjectPoolManager::Instance()->CreatePool(Kind("Wolf").PoolKey, Assets::Get<Template>("DeathVFX"), 1, 1);
+    const float called = Time::Now();
+    waves->CallWave();
+    ASSERT_TRUE(SpawningEnds());
+    // The wolves' road is done at once and waits its 7 seconds, by when the raiders' has spawned both.
+    EXPECT_NEAR(Time::Now() - called, 7, 0.1);
+    EXPECT_EQ(waves->spawnedEnemies->ChildCount(), 2);
+    KillAll();
+    Step();
+    EXPECT_EQ(heard, "last start spawned end ");
+}
+
 TEST_F(WaveTest, CardsAndDifficultyChangeTheNextWaveButNoBoss) {
     Play({{{Raiders(5), {"B", {{Kind("Warlord"), 1}}}}}, {{Raiders(1)}}});
     waves->EnemyCountMultiplier = 2.5f;
@@ -90,6 +108,7 @@ TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
     Open("endless",
          {.endless = Assets::First<EndlessWaveDataSO>(), .endlessBosses = Assets::First<BossWaveDatabaseSO>()});
     Time::SetScale(4);
+    const BossHealthBarController& bar = BuildBossHealthBar(NewCanvas("Hud"));
     for (int number = 1; number <= 10; ++number) {
         const EnemyInnitDataSO* announced = waves->GetCurrentWave()->pathGroups[0].enemyGroups[0].enemyInnitData;
         EXPECT_EQ(waves->GetCurrentWave()->pathGroups[0].enemyGroups[0].enemyInnitData, announced);
@@ -101,6 +120,10 @@ TEST_F(WaveTest, EndlessKeepsItsCadenceHoweverOftenItIsAskedAndScoresKills) {
         KillAll();
         EXPECT_EQ(waves->endlessTotalScore, score);
     }
+    EXPECT_FALSE(bar.shownBoss) << "an endless boss has no bar, as its health has no fixed end";
+    EndlessWaveStrategy bare = waves->endlessStrategy;
+    bare.bossWaveDatabase = Assets::Create<BossWaveDatabaseSO>("NoBosses");
+    EXPECT_FALSE(bare.IsReady());
 }
 
 TEST_F(WaveTest, RulesGrowInStepsUpToTheirEnds) {

@@ -2,11 +2,15 @@
 
 #include "battle/enemies/bosses/boss_motor.h"
 #include "battle/enemies/enemy_definition.h"
+#include "battle/enemies/enemy_tier.h"
 #include "battle/towers/tower_buffs.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_path.h"
+#include "core/pools/object_pool_manager.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/audio/audio.h"
 #include "engine/data/archive.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/math/random.h"
 #include "engine/physics/queries.h"
 #include "engine/text/log.h"
@@ -15,9 +19,9 @@ namespace orsk {
 
 namespace {
 
-void Show(const Template* effect, Vec3 position) {
+void Show(const Effect* effect, Vec3 position) {
     if (effect) {
-        Instantiate(*effect, position).DestroyAfter(3);
+        PlayPooledEffect(*effect, position);
     }
 }
 
@@ -47,10 +51,18 @@ void BossSummonAbility::ExecuteAbility(Object& anchor) {
     }
     for (int i = 0; i < minionCount; ++i) {
         const Vec3 place = anchor.Position() + Random().InsideUnitSphere().WithY(0) * spawnRadius;
-        auto& minion = *Instantiate(*initData->EnemyPrefab, place, anchor.Rotation()).Get<EnemyMotor>();
-        minion.SetPath(*path);
-        minion.StartFromNearestForwardWaypoint();
-        minion.EnterPlay();
+        // From the pool of their kind, but outside the wave's container, so that the wave does not wait for them.
+        Object* body = ObjectPoolManager::Instance()->GetObject(initData->PoolKey, place, anchor.Rotation(),
+                                                                initData->EnemyPrefab);
+        auto* minion = body ? body->Get<EnemyMotor>() : nullptr;
+        if (!minion) {
+            Log::Error("[BossSummonAbility] The pool of {0} gave no enemy", initData->AssetName());
+            continue;
+        }
+        minion->Get<EnemyTierComponent>()->ApplyTierStats(1);
+        minion->SetPath(*path);
+        minion->StartFromNearestForwardWaypoint();
+        minion->EnterPlay();
         Show(summonVFX, place);
     }
     Audio::PlayAt("Summon", anchor.Position());

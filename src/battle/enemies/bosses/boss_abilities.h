@@ -5,20 +5,20 @@
 
 namespace orsk {
 
+class Effect;
 class EnemyInnitDataSO;
-class Template;
 
 /// The boss mends itself.
 class BossHealAbility final : public AbilityStrategySO {
 public:
     float healAmount = 100;
-    Ref<const Template> healVFX;
+    Ref<const Effect> healVFX;
 
     void ExecuteAbility(Object& anchor) override;
     void Fields(Archive& a) override;
 };
 
-/// Raises minions around the boss. They have no pool and no tier, and a wave does not wait for them.
+/// Raises minions around the boss, of the first tier. A wave does not wait for them.
 class BossSummonAbility final : public AbilityStrategySO {
 public:
     Ref<const EnemyInnitDataSO> initData;
@@ -26,7 +26,7 @@ public:
     float spawnRadius = 3;
     /// The id of the path that they take, in place of the boss's own.
     std::string overrideWavePath;
-    Ref<const Template> summonVFX;
+    Ref<const Effect> summonVFX;
 
     void ExecuteAbility(Object& anchor) override;
     void Fields(Archive& a) override;
@@ -38,7 +38,7 @@ public:
     float stunRadius = 10;
     float stunDuration = 3;
     LayerMask towerLayer = Layer::Tower;
-    Ref<const Template> stunVFX;
+    Ref<const Effect> stunVFX;
 
     void ExecuteAbility(Object& anchor) override;
     void Fields(Archive& a) override;

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/damage_listener.h"
 #include "battle/enemies/kinds/enemy_projectile.h"
+#include "core/pools/object_pool_manager.h"
 #include "core/pools/pooled_effect.h"
 #include "engine/audio/audio.h"
 #include "engine/data/archive.h"
@@ -29,7 +30,7 @@ void ExplodeEnemy::ActivateWeapon() {
 }
 
 void ExplodeEnemy::ShowBlast() const {
-    Instantiate(*explosionVFX, Position());
+    PlayPooledEffect(*explosionVFX, Position());
     Audio::PlayAt("bomb", Position());
 }
 
@@ -38,7 +39,7 @@ Routine ExplodeEnemy::Explode() {
     mesh->SetActive(false);
     damageListener->HideHPBar();
     co_await Seconds(1);
-    Instantiate(*decalObject, Position());
+    PlayPooledEffect(*decalObject, Position());
     Death();
 }
 
@@ -47,7 +48,10 @@ void RangedEnemy::ActivateWeapon() {
     if (!aim) {
         return;
     }
-    auto& shot = *Instantiate(*projectilePrefab, projectileSpawnTransform->Position()).Get<EnemyProjectile>();
+    // Pooled, as an archer at the gate shoots every second for as long as it lives.
+    auto& shot = *ObjectPoolManager::Instance()
+                      ->GetObject(*projectilePrefab, projectileSpawnTransform->Position())
+                      .Get<EnemyProjectile>();
     if (Position().y > aim->LocalPosition().y) {
         shot.LinearShoot(damage, Target(), projectileSpeed, projectileLifetime);
     } else {

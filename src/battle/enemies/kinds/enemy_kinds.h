@@ -11,8 +11,8 @@ class Effect;
 /// Blows itself up at its first blow, which leaves no loot and counts as no kill.
 class ExplodeEnemy final : public EnemyMotor {
 public:
-    Ref<const Template> explosionVFX;
-    Ref<const Template> decalObject;
+    Ref<const Effect> explosionVFX;
+    Ref<const Effect> decalObject;
     Ref<Object> mesh;
 
     void ActivateWeapon() override;
@@ -57,8 +57,8 @@ class ExploderTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
 
-    Ref<const Template> explosionVFX;
-    Ref<const Template> decalObject;
+    Ref<const Effect> explosionVFX;
+    Ref<const Effect> decalObject;
 };
 
 class HealerTemplate final : public EnemyTemplate {

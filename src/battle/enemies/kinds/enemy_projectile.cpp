@@ -15,7 +15,17 @@ namespace orsk {
 
 void EnemyProjectile::Created() {
     Get<Collider>()->OnEnter.Add(*this, &EnemyProjectile::Hit);
-    Get<ViewWatcher>()->OnLeftView.Add(object, &Object::Destroy);
+    Get<ViewWatcher>()->OnLeftView.Add(*this, &EnemyProjectile::Leave);
+}
+
+void EnemyProjectile::OnReturnToPool() { rb->Halt(); }
+
+void EnemyProjectile::Leave() {
+    if (auto* pooled = Get<Poolable>()) {
+        pooled->ReturnToPool();
+    } else {
+        object.Destroy();
+    }
 }
 
 void EnemyProjectile::LinearShoot(float damage, const IDamagable* target, float speed, float lifetime) {
@@ -44,21 +54,26 @@ void EnemyProjectile::Launch(float damage, Vec3 velocity, bool falls, float life
     rb->velocity = velocity;
     rb->useGravity = falls;
     object.SetRotation(Quat::LookAlong(velocity));
-    object.DestroyAfter(lifetime);
+    if (auto* pooled = Get<Poolable>()) {
+        pooled->maxLifetime = lifetime;
+        pooled->SetEnabled(true);
+    } else {
+        object.DestroyAfter(lifetime);
+    }
 }
 
 void EnemyProjectile::Update() { object.SetRotation(Quat::LookAlong(rb->velocity)); }
 
 void EnemyProjectile::Hit(Collider& other) {
     auto* victim = other.Get<IDamagable>();
-    if (!victim || object.IsDoomed()) {
+    if (!victim || !object.IsActive() || object.IsDoomed()) {
         return;
     }
     victim->TakeDamage(hitDamage, DamageType::Regular);
     if (hitVFXPrefab) {
         PlayPooledEffect(*hitVFXPrefab, Position());
     }
-    object.Destroy();
+    Leave();
 }
 
 void EnemyProjectileTemplate::Build(Object& root) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/object_pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -11,8 +12,9 @@ class Effect;
 class IDamagable;
 class Model;
 
-/// An enemy's shot. It hurts the first hero or castle that it touches.
-class EnemyProjectile final : public Component {
+/// An enemy's shot. It hurts the first hero or castle that it touches. Taken from a pool, it goes back there; made
+/// by itself, it is destroyed.
+class EnemyProjectile final : public Component, public IPoolable {
 public:
     Ref<Body> rb;
     Ref<const Effect> hitVFXPrefab;
@@ -22,8 +24,12 @@ public:
     void LinearShoot(float damage, const IDamagable* target, float speed, float lifetime);
     void CurvedShoot(float damage, const IDamagable* target, float speed, float lifetime);
 
+    void OnGetFromPool() override {}
+    void OnReturnToPool() override;
+
 private:
     void Created() override;
+    void Leave();
     void Update() override;
     void Launch(float damage, Vec3 velocity, bool falls, float lifetime);
     void Hit(Collider& other);
