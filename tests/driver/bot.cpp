@@ -279,9 +279,8 @@ void WaitForHome(const Player& player) {
     player.WaitUntilGone("LoadingScreen");
 }
 
-} // namespace
-
-void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
+void PlayUntil(const Player& player, const std::function<bool(const Turn&)>& done, std::string_view what,
+               Effort effort) {
     const auto* level = Assets::Find<LevelDefinition>(Scenes::ActiveName());
     if (!level) {
         throw Stuck("no level is running");
@@ -289,7 +288,7 @@ void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
     Memory memory;
     for (float seconds = 0; seconds < LongestLevelSeconds; seconds += SecondsBetweenLooks) {
         const Turn turn(player, *level->map, effort, memory);
-        if (turn.Shows(goal)) {
+        if (done(turn)) {
             return;
         }
         if (turn.Shows("EndPanel")) {
@@ -298,7 +297,25 @@ void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
         turn.Act();
         player.Wait(SecondsBetweenLooks);
     }
-    throw Stuck(Format("{0} never came", goal));
+    throw Stuck(Format("{0} never came", what));
+}
+
+} // namespace
+
+void PlayUntil(const Player& player, std::string_view goal, Effort effort) {
+    PlayUntil(player, [&](const Turn& turn) { return turn.Shows(goal); }, goal, effort);
+}
+
+void PlayUntilGreyed(const Player& player, std::string_view target, Effort effort) {
+    const auto greyed = [&](const Turn&) {
+        const std::vector<Sight> sights = See(target);
+        return !sights.empty() && sights.front().reach && !sights.front().tappable;
+    };
+    PlayUntil(player, greyed, Format("{0} to be greyed out", target), effort);
+}
+
+void PlayUntilTappable(const Player& player, std::string_view target, Effort effort) {
+    PlayUntil(player, [&](const Turn&) { return Player::CanTap(target); }, Format("{0} to answer", target), effort);
 }
 
 bool PlayLevel(const Player& player, Effort effort) {

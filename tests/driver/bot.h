@@ -18,6 +18,10 @@ enum class Effort {
 
 /// Plays the running level, taking any revive that is offered, until the object named `goal` is on screen.
 void PlayUntil(const Player& player, std::string_view goal, Effort effort = Effort::Earnest);
+/// Plays the running level as `PlayUntil` does, until `target` is in plain view but greyed out.
+void PlayUntilGreyed(const Player& player, std::string_view target, Effort effort = Effort::Earnest);
+/// Plays on until a tap would reach `target`.
+void PlayUntilTappable(const Player& player, std::string_view target, Effort effort = Effort::Earnest);
 /// Plays up to the end panel. True when it won.
 bool PlayLevel(const Player& player, Effort effort = Effort::Earnest);
 

@@ -108,6 +108,8 @@ const OrderedMap<std::string, Command> commands{
     {"play until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take()); }},
     {"idle until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Idle); }},
     {"lose until",    [](Session& s, Words& w) { PlayUntil(s.player, w.Take(), Effort::Ruinous); }},
+    {"play until-greyed", [](Session& s, Words& w) { PlayUntilGreyed(s.player, w.Take()); }},
+    {"play until-tappable", [](Session& s, Words& w) { PlayUntilTappable(s.player, w.Take()); }},
     {"go home",       [](Session& s, Words&) { GoHome(s.player); }},
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
     {"play campaign", [](Session& s, Words&) { PlayCampaign(s.player, Effort::Earnest, [](const Attempt& a) { Print(Describe(a)); }); }},
