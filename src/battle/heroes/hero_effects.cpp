@@ -1,6 +1,7 @@
 #include "battle/heroes/hero_effects.h"
 
 #include "battle/heroes/base_hero.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/effects/particle_effect.h"
@@ -9,6 +10,15 @@
 
 namespace orsk {
 namespace {
+
+/// What comes with every blow and every step is taken from the scene's pools.
+void Burst(const Template& burst, Vec3 position, Quat rotation = {}) {
+    if (const auto* effect = dynamic_cast<const Effect*>(&burst)) {
+        PlayPooledEffect(*effect, position, 1, rotation);
+    } else {
+        Instantiate(burst, position, rotation);
+    }
+}
 
 constexpr float SwingSeconds = 0.4f;
 constexpr Color KnockedOutCoat = Color::Hex(0x8A97B8, 0.55f);
@@ -27,10 +37,10 @@ HeroVFXController::HeroVFXController(BaseHero& owner, ModelView& model) : hero(o
 void HeroVFXController::PlayAttackVFX() {
     Sound(attackSound).PlayAt(Position());
     if (muzzleFlashPrefab) {
-        Instantiate(*muzzleFlashPrefab, view.AnimatedPosition("muzzle"), object.Rotation());
+        Burst(*muzzleFlashPrefab, view.AnimatedPosition("muzzle"), object.Rotation());
     }
     if (meleeHitEffect) {
-        Instantiate(*meleeHitEffect, Position(), object.Rotation());
+        Burst(*meleeHitEffect, Position(), object.Rotation());
     }
     if (swingTrail) {
         swingTrail->SetPosition(view.AnimatedPosition("muzzle"));
@@ -47,7 +57,7 @@ void HeroVFXController::LateUpdate() {
 }
 
 void HeroVFXController::PlayFootStep(std::string_view foot) const {
-    Instantiate(*footstepVFX, view.object.WorldPose().Apply(view.GetModel().Socket(foot)));
+    Burst(*footstepVFX, view.object.WorldPose().Apply(view.GetModel().Socket(foot)));
     Audio::PlayAt("Footstep", Position());
 }
 

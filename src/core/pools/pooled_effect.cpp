@@ -5,8 +5,8 @@
 
 namespace orsk {
 
-void PlayPooledEffect(const Effect& effect, Vec3 position, float scale) {
-    Object& shown = ObjectPoolManager::Instance()->GetObject(effect, position);
+void PlayPooledEffect(const Effect& effect, Vec3 position, float scale, Quat rotation) {
+    Object& shown = ObjectPoolManager::Instance()->GetObject(effect, position, rotation);
     shown.SetLocalScale(scale);
     ParticleEffect& particles = *shown.Get<ParticleEffect>();
     particles.ending = ParticleEffect::Ending::Stay;

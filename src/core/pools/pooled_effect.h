@@ -7,6 +7,6 @@ namespace orsk {
 class Effect;
 
 /// Plays an effect once, from the scene's pools: for what happens many times a second.
-void PlayPooledEffect(const Effect& effect, Vec3 position, float scale = 1);
+void PlayPooledEffect(const Effect& effect, Vec3 position, float scale = 1, Quat rotation = {});
 
 } // namespace orsk
