@@ -30,10 +30,13 @@ const Sprite* IconOf(const RewardEntry& reward) {
     return reward.resourceHero ? reward.resourceHero->HeroCollectionPortreSprite.Get() : nullptr;
 }
 
-/// A resource that was both won and looted gets one tile.
+/// A resource that was both won and looted gets one tile, and one that came to nothing gets none.
 std::vector<RewardEntry> Summed(const std::vector<RewardEntry>& rewards) {
     std::vector<RewardEntry> sums;
     for (const RewardEntry& reward : rewards) {
+        if (reward.resourceType && reward.amount <= 0) {
+            continue;
+        }
         const auto same = std::ranges::find(sums, reward.resourceType, &RewardEntry::resourceType);
         if (reward.resourceType && same != sums.end()) {
             same->amount += reward.amount;
