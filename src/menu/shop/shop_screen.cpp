@@ -28,7 +28,7 @@ Label& AddTimer(Object& parent, std::string_view caption) {
 void AddSmallBadge(Object& button, std::string key) {
     Widget& dot = *AddBadge(button, std::move(key)).redDotIcon->Get<Widget>();
     dot.object.SetLocalScale(0.7f);
-    dot.SetOffset({-2, -2});
+    dot.SetOffset({18, 24});
 }
 
 void AddHeader(Page& page, ShopManager& shop) {
