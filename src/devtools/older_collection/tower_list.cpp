@@ -90,7 +90,9 @@ void UnifiedUpgradeUIManager::Open(const std::string& towerID) {
 void UnifiedUpgradeUIManager::Refresh() {
     panel->title.SetText(currentTower->towerName);
     iconImage->SetSprite(currentTower->towerIcon);
-    statusEffectIconImage->SetSprite(StatusEffectIconLibrary::Get().GetIcon(currentTower->statusEffectType));
+    const Sprite* effect = StatusEffectIconLibrary::Get().GetIcon(currentTower->statusEffectType);
+    statusEffectIconImage->SetSprite(effect).SetActive(effect &&
+                                                       currentTower->statusEffectType != StatusEffectType::None);
     levelText->SetText("Level {0} / {1}", Level(), Count(currentTower->upgradeStages));
     targetTypeText->SetText("Hedef: {0}", currentTower->targetType);
     descriptionText->SetText(currentTower->description);

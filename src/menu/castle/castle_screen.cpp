@@ -101,11 +101,19 @@ Routine CastleUpgradeUIController::SnapToLastPurchased() {
     co_await NextFrame();
     co_await NextFrame();
     const int nodes = scrollRect->content.object.ChildCount();
-    if (nodes > 0) {
-        // The further along the track, the more of what was bought stays in view: up to a node and a half.
-        const float nodeWidth = scrollRect->content.Size().x / float(nodes);
-        const float distance = nodeWidth * float(PlayerSave().castleUpgrades.totalUpgrades);
-        scrollRect->SetNormalizedPosition(Clamp01(distance / (1.5f * nodeWidth + scrollRect->Range())));
+    const int bought = PlayerSave().castleUpgrades.totalUpgrades;
+    if (nodes == 0) {
+        co_return;
+    }
+    if (bought <= 0 || bought >= nodes) {
+        // A new track starts at its beginning, and a finished one shows its last stage.
+        scrollRect->SetNormalizedPosition(bought <= 0 ? 0.f : 1.f);
+        co_return;
+    }
+    // The further along the track, the more of what was bought stays in view: up to a node and a half.
+    const float nodeWidth = scrollRect->content.Size().x / float(nodes);
+    if (const float span = 1.5f * nodeWidth + scrollRect->Range(); span > 0) {
+        scrollRect->SetNormalizedPosition(Clamp01(nodeWidth * float(bought) / span));
     }
 }
 

@@ -108,7 +108,9 @@ void StarRewardUIEntry::ClaimReward() {
 
 void StarRewardUIEntry::OnClickShowTooltip() {
     const RewardLook look = LookOf(Stage().reward);
-    TooltipBinder::Ensure().Show(look.title, look.description, *tile, tooltipOffset);
+    if (!look.title.empty() || !look.description.empty()) {
+        TooltipBinder::Ensure().Show(look.title, look.description, *tile, tooltipOffset);
+    }
 }
 
 const StarRewardStage& StarRewardUIEntry::Stage() const { return track->rewardStages[index]; }

@@ -1,10 +1,12 @@
 #include "battle/castle/castle.h"
 #include "battle/castle/castle_health.h"
 #include "core/definitions/definition_database.h"
+#include "menu/castle/castle_screen.h"
 #include "menu/castle/castle_upgrade_manager.h"
 #include "progress/badges/badges.h"
 #include "progress/campaign/level_progression.h"
 #include "rewards_test.h"
+#include "widgets/kit/lists.h"
 
 namespace orsk {
 namespace {
@@ -153,6 +155,25 @@ TEST_F(CastleUpgradeTest, NothingIsSoldWithoutGoldOrPastTheEnd) {
     castle.Upgrade(CastleUpgradeType::Range);
     EXPECT_EQ(PlayerSave().castleUpgrades.totalUpgrades, Count(castle.upgradeDefinitions));
     EXPECT_EQ(castle.GetTotalIncreases().health, PlayerSave().castleUpgrades.totalHealthBonus);
+}
+
+TEST_F(CastleUpgradeTest, TheTrackOpensAtItsStartAndAtItsEndOnceAllIsBought) {
+    CastleUpgradeManager& castle = *CastleUpgradeManager::Instance();
+    const ScrollList& track = *CastleUpgradeUIController::Instance()->scrollRect;
+    player.Tap("Shelf/Castle");
+    Advance(1);
+    EXPECT_EQ(track.NormalizedPosition(), 0);
+    player.Tap("CastlePage/Back");
+
+    Hold("Gold", 1'000'000);
+    PlayerSave().playerLevel = 100;
+    while (castle.CanUpgradeNext()) {
+        castle.UpgradeNext();
+    }
+    player.Tap("Shelf/Castle");
+    Advance(1);
+    EXPECT_NEAR(track.NormalizedPosition(), 1, 0.001f);
+    EXPECT_TRUE(player.CanTap(Format("Stage_{0}/Info", Count(castle.upgradeDefinitions))));
 }
 
 } // namespace
