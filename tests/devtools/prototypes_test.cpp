@@ -7,6 +7,7 @@
 #include "devtools/arena/timer.h"
 #include "devtools/early_prototypes/first_pools.h"
 #include "devtools/early_prototypes/level_selection.h"
+#include "devtools/early_prototypes/paths_and_troops.h"
 #include "devtools/interface_sandbox/animated_counters.h"
 #include "devtools/interface_sandbox/card_reveal.h"
 #include "devtools/interface_sandbox/menu_prototypes.h"
@@ -303,6 +304,21 @@ TEST_F(PrototypesTest, TheEarlyUltimateIsNotCastAtTheEdgeAndThePoolGrows) {
     Advance(2);
     Find<TriProjectileTower>()->rotateProjectile();
     EXPECT_EQ(ObjectPool::Instance()->object.ChildCount(), 21);
+}
+
+TEST_F(PrototypesTest, TheEarlyPathIsMeasuredAndTheSoldierFightsOnlyWhileAnEnemyIsNear) {
+    Launch(EarlyBattleSceneName);
+    const auto& scatter = *Find<PathCh>();
+    for (const Object* point : scatter.points) {
+        EXPECT_EQ(point->ChildCount(), 10);
+    }
+    // Three sides of the patrol's square.
+    EXPECT_FLOAT_EQ(scatter.totalDistance, 3 * 16);
+    EXPECT_EQ(Find<GenelPath>()->childPositions.size(), scatter.points.size());
+
+    const Animator& troop = *FindNamed("Troop")->Get<Animator>();
+    EXPECT_TRUE(StepUntil([&] { return troop.GetBool("isAttacking") && !troop.GetBool("isIdle"); }));
+    EXPECT_TRUE(StepUntil([&] { return troop.GetBool("isIdle") && !troop.GetBool("isAttacking"); }));
 }
 
 } // namespace
