@@ -2,12 +2,16 @@
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
 #include "devtools/menu_tools/progression_tools.h"
+#include "devtools/menu_tools/service_tools.h"
 #include "engine/dev_commands.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
+#include "menu/chests/chest_manager.h"
 #include "progress/campaign/level_database.h"
 #include "progress/campaign/level_progression.h"
+#include "services/services.h"
+#include "services/storage/preferences.h"
 #include "support/game_test.h"
 
 namespace orsk::dev {
@@ -147,6 +151,56 @@ TEST_F(MenuToolsTest, ForcingChestsLeavesEmptySlotsEmpty) {
 
     Find<BossRushDebugTest>()->TryConvertResourceToChest();
     EXPECT_EQ(PlayerSave().chestSlots[1].chestID, "VoidChest_Common");
+}
+
+TEST_F(MenuToolsTest, AnAwayMinuteShortensOnlyAChestThatIsUnlocking) {
+    auto& chests = *Find<ChestTestUI>();
+    chests.FillAllSlots();
+    ChestManager::Instance()->TryStartUnlock(0);
+    for (const int slot : {0, 1}) {
+        chests.slotIndex = slot;
+        chests.SimulateOfflineSeconds(60);
+    }
+    EXPECT_NEAR(PlayerSave().chestSlots[0].remainingTime, 300 - 60, 1);
+    EXPECT_EQ(PlayerSave().chestSlots[0].state, ChestState::Unlocking);
+    EXPECT_EQ(PlayerSave().chestSlots[1].remainingTime, 1800);
+    EXPECT_EQ(PlayerSave().chestSlots[1].state, ChestState::Locked);
+}
+
+TEST_F(MenuToolsTest, TheTestScriptsGrantStarsConvertAndKeepTheirGold) {
+    const int blueprints = Held("UniversalTower_Common_BP");
+    for (int press = 0; press < 2; ++press) {
+        Find<DebugPanelController>()->AddBlueprint();
+    }
+    EXPECT_EQ(Held("UniversalTower_Common_BP"), blueprints + 10);
+
+    auto& stars = *Find<DebugStarAdder>();
+    stars.levelIDs = {};
+    stars.ApplyStarsToAll();
+    EXPECT_TRUE(WasLogged("[DEBUG] Reward UI güncellendi."));
+    stars.levelIDs = {Levels()[1].id};
+    stars.targetStarCount = 2;
+    stars.ApplyStarsToAll();
+    EXPECT_EQ(LevelProgressionSystem::GetLevelStars(Levels()[1].id), 2);
+    EXPECT_TRUE(WasLogged(Format("[DEBUG] {0} → Normal modunda 2 yıldız submit edildi", Levels()[1].id)));
+
+    // More than the wallet holds: refused whole.
+    auto& converter = *Find<SimpleConverter>();
+    converter.batchCount = 1000;
+    const int diamonds = Held("Diamond"), gold = Held("Gold");
+    converter.ConvertOnce();
+    EXPECT_TRUE(WasLogged("HATA (SO): "));
+    EXPECT_EQ(Held("Diamond"), diamonds);
+    EXPECT_EQ(Held("Gold"), gold);
+    converter.batchCount = 1;
+    converter.ConvertOnce();
+    EXPECT_EQ(Held("Gold"), gold + 600);
+
+    Services().Prefs().SetInt(TempGoldAnalytics::GoldKey, 30);
+    TempGoldAnalytics::RemoveGold(50);
+    EXPECT_EQ(Services().Prefs().GetInt(TempGoldAnalytics::GoldKey, -1), 0);
+    TempGoldAnalytics::AddGold(20);
+    EXPECT_TRUE(WasLogged("Alt\uFFFDn eklendi. Yeni alt\uFFFDn miktar\uFFFD: 20"));
 }
 
 TEST_F(MenuToolsTest, TheTowerPreviewIsTheUpgradeThatIsThenBought) {

@@ -7,13 +7,22 @@
 #include "devtools/arena/timer.h"
 #include "devtools/early_prototypes/first_pools.h"
 #include "devtools/early_prototypes/level_selection.h"
+#include "devtools/early_prototypes/paths_and_troops.h"
 #include "devtools/interface_sandbox/animated_counters.h"
+#include "devtools/interface_sandbox/card_reveal.h"
+#include "devtools/interface_sandbox/menu_prototypes.h"
+#include "devtools/interface_sandbox/motion_tests.h"
 #include "devtools/shop_levels/currency_debugger.h"
 #include "devtools/tower_test/tower_debug.h"
 #include "engine/animation/animator.h"
+#include "engine/text/strings.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/interface.h"
 #include "progress/modes/gameplay_database.h"
+#include "services/services.h"
+#include "services/storage/preferences.h"
 #include "support/game_test.h"
 
 namespace orsk::dev {
@@ -156,6 +165,106 @@ TEST_F(PrototypesTest, TheSandboxCountsInBatchesAndTakesOnePick) {
     EXPECT_TRUE(player.Sees("Skull"));
 }
 
+TEST_F(PrototypesTest, APickWithNothingSelectedLeavesTheHandOpenUntilItIsDealtAgain) {
+    Launch("InterfaceSandbox");
+    auto& hand = *Find<QuelmCardManager>();
+    Object& sword = *FindNamed("Card_sword", Hidden::Include);
+    const auto tapSword = [&] { player.TapAt(sword.Get<Widget>()->PixelRect().Center()); };
+
+    hand.ShowCards();
+    Advance(2.5f);
+    Interface::Select(nullptr);
+    hand.ClickToScaleCard();
+    tapSword();
+    Advance(2);
+    EXPECT_TRUE(player.Sees("HandBackdrop"));
+    EXPECT_FLOAT_EQ(sword.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(FindNamed("HandBackdrop")->Get<Widget>()->GetColor().a, 225.f / 255);
+
+    hand.ShowCards();
+    Advance(2.5f);
+    tapSword();
+    Advance(0.8f);
+    EXPECT_FLOAT_EQ(sword.LocalScale().x, 1.2f);
+    Advance(1);
+    EXPECT_FALSE(player.Sees("HandBackdrop"));
+}
+
+TEST_F(PrototypesTest, TheSandboxPanelIgnoresTapsWhileItMovesAndTheMenuLetsThePausedGameRun) {
+    Launch("InterfaceSandbox");
+    auto& folder = *Find<MenuPanelAnimator>();
+    const float closedHeight = folder.targetPanel->Size().y;
+    player.Tap("Unfold");
+    Advance(0.3f);
+    player.Tap("Unfold");
+    Advance(1.5f);
+    for (const Object* entry : folder.elements) {
+        EXPECT_TRUE(entry->IsActiveSelf());
+        EXPECT_FLOAT_EQ(entry->LocalScale().x, folder.targetScale);
+    }
+    EXPECT_FLOAT_EQ(folder.targetPanel->Size().y, folder.targetHeight);
+    player.Tap("Unfold");
+    Advance(1.8f);
+    EXPECT_FALSE(folder.elements.front()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(folder.targetPanel->Size().y, closedHeight);
+
+    auto& controls = *Find<MenuObjectsConrols>();
+    player.Tap("PausePlay");
+    player.Tap("Speed");
+    player.Tap("OpenMenu");
+    EXPECT_EQ(Time::Scale(), 0);
+    controls.OnImageClicked_ToggleMenu();
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_FALSE(player.Sees("MenuPanel"));
+
+    auto& coins = *Find<UICoinManager>();
+    coins.AddCoinsAnimated(0);
+    EXPECT_FALSE(FindNamed("FlyingIcon"));
+}
+
+TEST_F(PrototypesTest, TheMotionTestsEndWhereTheyShould) {
+    Launch("InterfaceSandbox");
+    auto& bar = *Find<TestHealthBar>();
+    const auto expectBar = [&bar](float health, std::string_view color) {
+        EXPECT_NEAR(bar.healthBarFill->FillAmount(), health, 1e-5f);
+        EXPECT_EQ(bar.healthBarFill->GetColor().ToHex(), color);
+    };
+    bar.currentHealth = 0.55f;
+    bar.DealDamage();
+    expectBar(0.45f, "#FFEB04FF");
+    for (int hit = 0; hit < 3; ++hit) {
+        bar.DealDamage();
+    }
+    expectBar(0.15f, "#FF0000FF");
+    bar.TakeDamage(-5);
+    expectBar(1, "#00FF00FF");
+
+    auto& gold = *Find<TestGoldCoinAnimation>();
+    const Vec3 scale = gold.targetText->object.LocalScale();
+    gold.AnimateTo();
+    Advance(0.2f);
+    gold.AnimateTo();
+    Step();
+    EXPECT_GE(ParseInt(gold.targetText->Text()).value_or(-1), 20);
+    Advance(1);
+    EXPECT_EQ(gold.targetText->Text(), "40");
+    EXPECT_EQ(gold.targetText->object.LocalScale(), scale);
+
+    auto& fan = *Find<TestPowerUpSlotAnimation>();
+    fan.AnimateOpen();
+    Advance(1);
+    for (int i = 0; i < Count(fan.slots); ++i) {
+        EXPECT_FLOAT_EQ(fan.slots[i]->Offset().y, 100.f * float(i));
+    }
+
+    auto& pulse = *Find<TestPulseAnimation>();
+    pulse.StopPulse();
+    EXPECT_EQ(pulse.object.LocalScale(), Vec3::One);
+    pulse.TogglePulse();
+    Advance(0.3f);
+    EXPECT_GT(pulse.object.LocalScale().x, 1);
+}
+
 TEST_F(PrototypesTest, EarlyGemsAreStoredAndALevelNeedsTheStarBeforeIt) {
     Launch("EarlyLevelSelect");
     MoneySystem::AddMoney(150);
@@ -164,6 +273,8 @@ TEST_F(PrototypesTest, EarlyGemsAreStoredAndALevelNeedsTheStarBeforeIt) {
     Advance(3);
     Relaunch("EarlyLevelSelect");
     EXPECT_EQ(player.Read("Gems"), "Gems: 50");
+    MoneySystem::ResetMoney();
+    EXPECT_EQ(Services().Prefs().GetInt("MoneySave", -1), 0);
 
     EXPECT_TRUE(player.CanTap("Levels/2"));
     EXPECT_FALSE(player.CanTap("Levels/3"));
@@ -182,12 +293,32 @@ TEST_F(PrototypesTest, TheEarlyUltimateIsNotCastAtTheEdgeAndThePoolGrows) {
     Advance(44.5f);
     EXPECT_EQ(player.Read("UltimateCooldown"), "01:15");
 
+    NewObject("SecondArrows").Add<ObjectPool>();
+    Step();
+    EXPECT_FALSE(FindNamed("SecondArrows"));
+    EXPECT_EQ(ObjectPool::Instance()->object.name, "Arrows");
+
     for (int shot = 0; shot < 21; ++shot) {
         Find<TriProjectileTower>()->rotateProjectile();
     }
     Advance(2);
     Find<TriProjectileTower>()->rotateProjectile();
     EXPECT_EQ(ObjectPool::Instance()->object.ChildCount(), 21);
+}
+
+TEST_F(PrototypesTest, TheEarlyPathIsMeasuredAndTheSoldierFightsOnlyWhileAnEnemyIsNear) {
+    Launch(EarlyBattleSceneName);
+    const auto& scatter = *Find<PathCh>();
+    for (const Object* point : scatter.points) {
+        EXPECT_EQ(point->ChildCount(), 10);
+    }
+    // Three sides of the patrol's square.
+    EXPECT_FLOAT_EQ(scatter.totalDistance, 3 * 16);
+    EXPECT_EQ(Find<GenelPath>()->childPositions.size(), scatter.points.size());
+
+    const Animator& troop = *FindNamed("Troop")->Get<Animator>();
+    EXPECT_TRUE(StepUntil([&] { return troop.GetBool("isAttacking") && !troop.GetBool("isIdle"); }));
+    EXPECT_TRUE(StepUntil([&] { return troop.GetBool("isIdle") && !troop.GetBool("isAttacking"); }));
 }
 
 } // namespace

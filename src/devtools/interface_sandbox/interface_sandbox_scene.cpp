@@ -106,9 +106,9 @@ MenuManager& AddPauseMenu(Object& stage) {
     manager.menuPanel = panel.object;
 
     Group& switches = AddRow(panel, "Switches");
-    AddSwitch(switches, "Sound", manager.soundOnIcon, "sound", manager.soundOffIcon, "slash")
+    AddSwitch(switches, "Sound", manager.soundOnIcon, "sound", manager.soundOffIcon, "sound_off")
         .Does(manager, &MenuManager::ToggleSound);
-    AddSwitch(switches, "Music", manager.musicOnIcon, "music", manager.musicOffIcon, "slash")
+    AddSwitch(switches, "Music", manager.musicOnIcon, "music", manager.musicOffIcon, "music_off")
         .Does(manager, &MenuManager::ToggleMusic);
     AddButton(panel, "Continue", "Continue", Tone::Confirm).Does(manager, &MenuManager::OnContinueButtonClicked);
     AddButton(panel, "Restart", "Restart").Does(manager, &MenuManager::RequestRestart);
