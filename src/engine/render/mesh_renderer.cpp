@@ -25,15 +25,4 @@ void MeshRenderer::Draw(WorldList& list) const {
     list.AddMesh(mesh, object.WorldPose(), shown, poser);
 }
 
-Bounds VisibleBounds(const Object& object) {
-    std::optional<Bounds> all;
-    for (const MeshRenderer& renderer : object.GetAllInChildren<MeshRenderer>()) {
-        const Bounds one = renderer.WorldBounds();
-        all = all.value_or(one);
-        all->Include(one.min);
-        all->Include(one.max);
-    }
-    return all.value_or(Bounds{object.Position(), object.Position()});
-}
-
 } // namespace orsk
