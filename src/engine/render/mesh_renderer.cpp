@@ -2,8 +2,6 @@
 
 #include "engine/render/world_list.h"
 
-#include <optional>
-
 namespace orsk {
 
 void MeshRenderer::Flash(Color color, float seconds) {
