@@ -94,7 +94,7 @@ public:
 private:
     std::string_view PrintDebugKey() const override { return "HomingRocket"; }
     void Attack(Object& target) override;
-    void StopAttack() override { Log::Info("[HomingRocketAttackStrategy] Attack stopped"); }
+    void StopAttack() override { Log::Trace("[HomingRocketAttackStrategy] Attack stopped"); }
 
     Settings settings;
 };
