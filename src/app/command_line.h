@@ -6,6 +6,7 @@
 
 namespace orsk {
 
+/// What the command line asks for: how to launch, and whether to play at all.
 struct CommandLine {
     LaunchOptions launch;
     bool fullscreen = false;

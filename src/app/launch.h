@@ -7,6 +7,7 @@
 
 namespace orsk {
 
+/// How to start the game: where its data lives, which scene, the seed, the clock and the window's size.
 struct LaunchOptions {
     /// Starts no scene, for a caller that builds or loads its own.
     static constexpr const char* NoScene = "none";

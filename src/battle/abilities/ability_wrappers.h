@@ -29,6 +29,7 @@ protected:
     const T& baseSO;
 };
 
+/// The lightning spell, its damage and range raised by each upgrade.
 class ElectricWrapper final : public AbilityWrapper<ElectricSO> {
 public:
     static constexpr float DamageStep = 3;

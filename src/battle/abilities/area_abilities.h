@@ -63,6 +63,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Hurts every enemy within range of where it is cast.
 class GroundSlamSO final : public AbilityStrategySO {
 public:
     float damage = 0;
@@ -90,6 +91,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Stuns every enemy within its radius.
 class StunAreaSO final : public AbilityStrategySO {
 public:
     Ref<const Template> stunObjectPrefab;

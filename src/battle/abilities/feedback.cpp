@@ -9,7 +9,7 @@ namespace orsk {
 
 void SFXFeedbackSO::PlayFeedback(Object& owner) {
     if (!clip) {
-        Log::Info("SFXFeedbackSO PlayFeedback Failed because clip is null");
+        Log::Trace("SFXFeedbackSO PlayFeedback Failed because clip is null");
         return;
     }
     Sound(clip).Volume(volume).PlayAt(owner.Position());
@@ -19,7 +19,7 @@ void SFXFeedbackSO::Fields(Archive& a) { a("clip", clip)("volume", volume); }
 
 void VFXFeedbackSO::PlayFeedback(Object& owner) {
     if (!vfxPrefab) {
-        Log::Info("VFXFeedbackSO PlayFeedback Failed because vfxPrefab is null");
+        Log::Trace("VFXFeedbackSO PlayFeedback Failed because vfxPrefab is null");
         return;
     }
     activeInstance = Instantiate(*vfxPrefab, owner.Position() + offsetVFX, {}, attachVFXtoHero ? &owner : nullptr);

@@ -68,11 +68,13 @@ private:
     RoutineHandle dropping;
 };
 
+/// Drops fields of lightning behind a hero.
 class ElectricTrailSpawner final : public TrailSpawner {
 public:
     using TrailSpawner::TrailSpawner;
 };
 
+/// Drops fields of fire behind a hero.
 class FireTrailSpawner final : public TrailSpawner {
 public:
     using TrailSpawner::TrailSpawner;

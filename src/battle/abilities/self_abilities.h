@@ -8,6 +8,7 @@ namespace orsk {
 
 class Template;
 
+/// Heals the hero that casts it.
 class HealSO final : public AbilityStrategySO {
 public:
     float healAmount = 0;
@@ -17,6 +18,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Makes the hero hit harder for a time.
 class TemporaryDamageBuffSO final : public AbilityStrategySO {
 public:
     /// The fraction added.
@@ -28,6 +30,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Keeps the hero from all harm for a time.
 class TemporaryInvincibilitySO final : public AbilityStrategySO {
 public:
     float duration = 3;

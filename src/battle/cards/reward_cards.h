@@ -34,6 +34,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Gives the castles health.
 class GainCastleHPSO final : public WaveModifierSO {
 public:
     int hpAmount = 50;
@@ -69,6 +70,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Opens traps on the map that hurt the enemies that cross them.
 class ActivateEnemyTrapAreaSO final : public WaveModifierSO {
 public:
     int trapAreaCount = 3;

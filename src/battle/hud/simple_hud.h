@@ -41,6 +41,7 @@ struct DestroyButton {
     static void CallDestroy(Object& go) { go.Destroy(); }
 };
 
+/// An action for a button that hides something.
 struct HideButton {
     static void CallHide(Object& go) { go.SetActive(false); }
 };

@@ -1,7 +1,5 @@
 #include "battle/level/end_game_view.h"
 
-#include "core/definitions/hero_definition.h"
-#include "core/definitions/tower_definition.h"
 #include "core/resources/resource_type.h"
 #include "engine/audio/audio.h"
 #include "widgets/kit.h"
@@ -19,16 +17,6 @@ constexpr float RewardSize = 140;
 constexpr int RewardColumns = 7;
 /// Three rows of these fit in the room of two, so that a new tower, which comes last, is never out of sight.
 constexpr float CrowdedRewardSize = 88;
-
-const Sprite* IconOf(const RewardEntry& reward) {
-    if (reward.resourceType) {
-        return reward.resourceType->resourceIcon;
-    }
-    if (reward.resourceTower) {
-        return reward.resourceTower->towerIcon;
-    }
-    return reward.resourceHero ? reward.resourceHero->HeroCollectionPortreSprite.Get() : nullptr;
-}
 
 /// A resource that was both won and looted gets one tile, and one that came to nothing gets none.
 std::vector<RewardEntry> Summed(const std::vector<RewardEntry>& rewards) {
@@ -171,7 +159,7 @@ Routine EndGameView::CoSpawnRewardsSequentially(std::vector<RewardEntry> rewards
     std::vector<Ref<Object>> tiles;
     for (int i = 0; i < Count(rewards); ++i) {
         const RewardEntry& reward = rewards[i];
-        if (const Sprite* icon = IconOf(reward)) {
+        if (const Sprite* icon = LookOf(reward).icon) {
             RewardItemUI& item = AddRewardItem(rewardList->content);
             item.Setup(icon, reward.amount, reward.isNewUnlock, reward.resourceType);
             item.object.SetLocalScale(0);

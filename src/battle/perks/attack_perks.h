@@ -28,6 +28,7 @@ private:
     void Strike() const;
 };
 
+/// A bonus against poisoned enemies, which no rule applies.
 class DecaybindRootsPassive final : public DormantPerk {
 public:
     float bonusDamagePercent = 0.2f;
@@ -36,6 +37,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// A bonus on the hero's attacks, which no rule applies.
 class BulwarkBanePassive final : public DormantPerk {
 public:
     float bonusPercent = 0.1f;
@@ -65,6 +67,7 @@ private:
     const char* element;
 };
 
+/// Leaves fire where the hero runs.
 class FireTrailPassive final : public TrailPerk {
 public:
     FireTrailPassive() : TrailPerk("fire") {}
@@ -73,6 +76,7 @@ private:
     TrailSpawner& Spawner() const override { return *Hero().Get<FireTrailSpawner>(); }
 };
 
+/// Leaves lightning where the hero runs.
 class ElectricTrailPassive final : public TrailPerk {
 public:
     ElectricTrailPassive() : TrailPerk("lightning") {}

@@ -153,7 +153,7 @@ void RagnaroksHerald::Fields(Archive& a) {
 }
 
 void TestOnDamagePassiveSO::Begin() {
-    On(Hero().OnTakeDamage, [this](float amount) { Log::Info("{0} executed with damage: {1}", abilityName, amount); });
+    On(Hero().OnTakeDamage, [this](float amount) { Log::Trace("{0} executed with damage: {1}", abilityName, amount); });
 }
 
 void TestOnDamagePassiveSO::Fields(Archive& a) {

@@ -166,6 +166,7 @@ private:
     bool hasTriggered = false;
 };
 
+/// An ability to cast when the hero is hit, which no rule casts.
 class OnTakeDamagePassive final : public DormantPerk {
 public:
     Ref<AbilityStrategySO> ability;

@@ -68,6 +68,7 @@ private:
     Ref<TimedBuff> fury;
 };
 
+/// A chance of shadow bombs, which no rule throws.
 class HollowGazePassive final : public DormantPerk {
 public:
     float shadowBombChance = 0.2f;

@@ -31,16 +31,19 @@ private:
     const char* key;
 };
 
+/// Raises the chance that nearby towers burn what they hit.
 class BurnProximityPassiveSO final : public TowerChancePerk {
 public:
     BurnProximityPassiveSO() : TowerChancePerk(StatusEffectType::Burn, "burnAmountBuff") {}
 };
 
+/// Raises the chance that nearby towers shock what they hit.
 class ElectricProximityBuffPassiveSO final : public TowerChancePerk {
 public:
     ElectricProximityBuffPassiveSO() : TowerChancePerk(StatusEffectType::Electric, "electricChanceBuff") {}
 };
 
+/// A chance to weaken, which no rule applies.
 class WeakStatusBuffPassiveSO final : public DormantPerk {
 public:
     Ref<const StatusEffectSO> weakStatusEffectSO;

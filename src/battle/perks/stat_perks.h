@@ -29,6 +29,7 @@ private:
     const char* description;
 };
 
+/// Makes critical hits hurt more.
 class CritAttackMultiplierBuffPassiveSO final : public StatPerk {
 public:
     CritAttackMultiplierBuffPassiveSO()
@@ -39,6 +40,7 @@ private:
     void Raise(TimedBuff& buff) const override { buff.Scale(&BaseHero::critAttackMultiplier, 1 + increase); }
 };
 
+/// Makes critical hits more likely.
 class CritChanceBuffPassiveSO final : public StatPerk {
 public:
     CritChanceBuffPassiveSO()
@@ -49,6 +51,7 @@ private:
     void Raise(TimedBuff& buff) const override { buff.Add(&BaseHero::critChance, increase); }
 };
 
+/// Makes every attack hit harder.
 class DamageBoostPassiveSO final : public StatPerk {
 public:
     DamageBoostPassiveSO() : StatPerk("DAMAGE", "damageIncreasePercent", 0.1f, "Every attack hits {0:0.#%} harder.") {}
@@ -66,6 +69,7 @@ private:
     void Raise(TimedBuff& buff) const override;
 };
 
+/// Makes the hero run faster.
 class MoveSpeedBuffPassiveSOSO final : public StatPerk {
 public:
     MoveSpeedBuffPassiveSOSO() : StatPerk("SPEED", "moveSpeedIncreasePercent", 0.1f, "Runs {0:0.#%} faster.") {}

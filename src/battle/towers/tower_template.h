@@ -25,6 +25,7 @@ struct TurretLook {
     void Fields(Archive& a);
 };
 
+/// A tower's ability, with its cooldown and how soon it is ready.
 struct TowerAbilitySettings {
     Ref<TowerAbilitySO> towerAbilitySO;
     float Cooldown = 5;

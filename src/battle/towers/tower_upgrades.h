@@ -15,6 +15,7 @@ class Sprite;
 class Template;
 class Tower;
 
+/// What one upgrade adds to one stat.
 struct StatUpgradeEntry {
     orsk::StatType StatType = orsk::StatType::Damage;
     /// For the fire rate, the seconds taken off the time between attacks.
@@ -31,6 +32,7 @@ struct TowerLevelUpgrade {
     void Fields(Archive& a);
 };
 
+/// What the cards of this battle have added to one kind of tower.
 struct TowerRunTimeBonusData {
     /// In percent.
     float bonusDamage = 0;
@@ -55,6 +57,7 @@ struct TextureBinding {
     void Fields(Archive& a);
 };
 
+/// The colours that one upgrade gives to one of a tower's meshes.
 struct RendererTextureOverrides {
     int rendererIndex = 0;
     std::vector<TextureBinding> bindings;

@@ -5,6 +5,7 @@
 
 namespace orsk {
 
+/// One named moment of a clip, and what hears it.
 struct AnimationEvent {
     std::string eventName;
     Event<> OnAnimationEvent;

@@ -50,6 +50,7 @@ public:
     void Check(Problems& problems) const override;
 };
 
+/// A perk, and the shards that awaken it.
 struct PassiveUpgradeInfo {
     int requiredShard = 0;
     Ref<PassiveAbilitySO> passiveAbility;
@@ -65,6 +66,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// A hero's own ability and its cooldown.
 struct HeroActiveAbilityData {
     Ref<AbilityStrategySO> heroAbilitySO;
     float Cooldown = 0;
@@ -72,6 +74,7 @@ struct HeroActiveAbilityData {
     void Fields(Archive& a);
 };
 
+/// An ability, and the hero level that unlocks it.
 struct AbilityUnlock {
     int UnlockLevel = 0;
     Ref<AbilityStrategySO> Ability;

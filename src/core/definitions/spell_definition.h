@@ -4,6 +4,7 @@
 
 namespace orsk {
 
+/// The numbers of a spell before its upgrades.
 struct SpellStats {
     float Cooldown = 8;
     float Damage = 10;

@@ -68,11 +68,13 @@ private:
     mutable Cache cache;
 };
 
+/// An owned copy of a tower.
 class TowerInstanceData final : public GameEntityInstanceData {
 public:
     TowerInstanceData() { Type = EntityType::Tower; }
 };
 
+/// An owned copy of a spell.
 class SpellInstanceData final : public GameEntityInstanceData {
 public:
     SpellInstanceData() { Type = EntityType::Spell; }

@@ -80,17 +80,20 @@ private:
     std::string_view key;
 };
 
+/// Gives a tower a multiplier against fast enemies.
 class FastEnemyDamagePassiveSO final : public MultiplierPassive {
 public:
     FastEnemyDamagePassiveSO()
         : MultiplierPassive(StatType::FastEnemyDamageMultiplier, "fastEnemyDamageMultiplier", 2) {}
 };
 
+/// Gives a tower a multiplier for breaking shields.
 class ShieldBreakPassiveSO final : public MultiplierPassive {
 public:
     ShieldBreakPassiveSO() : MultiplierPassive(StatType::ShieldBreakMultiplier, "shieldBreakMultiplier", 2) {}
 };
 
+/// Gives a tower a multiplier against shielded enemies.
 class ShieldDamagePassiveSO final : public MultiplierPassive {
 public:
     ShieldDamagePassiveSO() : MultiplierPassive(StatType::ShieldDamageMultiplier, "shieldDamageMultiplier", 1.5f) {}

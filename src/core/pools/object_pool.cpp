@@ -72,8 +72,6 @@ void ObjectPool::Prewarm(int count) {
     }
 }
 
-int ObjectPool::CountInactive() const { return static_cast<int>(std::ranges::count_if(waiting, IsUsable)); }
-
 void Poolable::Enabled() { lifetime = 0; }
 
 void Poolable::Update() {

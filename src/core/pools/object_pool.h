@@ -27,7 +27,6 @@ public:
     /// Keeps the object, or destroys it when the pool is full. A second return does nothing.
     void Return(Object& object);
     void Prewarm(int count);
-    int CountInactive() const;
 
 private:
     Object& Create() const;

@@ -46,6 +46,7 @@ public:
 
 enum class BlueprintType { UniversalTower, UniversalHero, UniversalSpell, HeroShard };
 
+/// So many of one blueprint.
 struct BlueprintCost {
     Ref<const BlueprintResourceSO> Blueprint;
     int amount = 0;

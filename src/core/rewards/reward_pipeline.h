@@ -10,6 +10,7 @@
 
 namespace orsk {
 
+/// What a reward table is chosen by: the difficulty, the outcome, the waves cleared, a rank and a day.
 struct RewardContext {
     MapDiffuculty Difficulty = MapDiffuculty::Normal;
     bool Won = false;
@@ -64,6 +65,7 @@ private:
     DifficultyRewardData table;
 };
 
+/// Scales an amount by the difficulty and the resource.
 class IRewardMultiplierProvider {
 public:
     virtual ~IRewardMultiplierProvider() = default;
@@ -83,6 +85,7 @@ std::vector<ResolvedReward> Calculate(const IRewardSource& source, const RewardC
                                       const IRewardMultiplierProvider& mult);
 } // namespace RewardCalculator
 
+/// Turns generic rewards into particular ones.
 class IRewardResolver {
 public:
     virtual ~IRewardResolver() = default;

@@ -22,6 +22,7 @@ struct LevelRewardEntry {
     void Fields(Archive& a);
 };
 
+/// The rows of a level's table for one difficulty.
 struct DifficultyRewardData {
     MapDiffuculty difficulty = MapDiffuculty::Normal;
     std::vector<LevelRewardEntry> rewardEntries;
@@ -47,6 +48,7 @@ public:
     void Check(Problems& problems) const override;
 };
 
+/// What a boss rush gives once it has cleared so many waves.
 struct BossRushRewardThreshold {
     /// The waves that must have been cleared.
     float waveThreshold = 0;

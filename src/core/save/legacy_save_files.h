@@ -10,6 +10,7 @@ namespace orsk {
 
 class Archive;
 
+/// The heroes bought and chosen, in the file of an older version.
 struct GameData {
     static constexpr std::string_view FileName = "save.json";
 
@@ -20,6 +21,7 @@ struct GameData {
     void Fields(Archive& a);
 };
 
+/// The counters of an older version's wallet, in a file of their own.
 struct CurrencySaveData {
     static constexpr std::string_view FileName = "currency_save.json";
 
@@ -30,6 +32,7 @@ struct CurrencySaveData {
     void Fields(Archive& a);
 };
 
+/// When an older version was last played, for its offline gold.
 struct OfflineSaveData {
     static constexpr std::string_view FileName = "offline_save.json";
 

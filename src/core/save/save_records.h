@@ -69,6 +69,7 @@ struct ChestSaveData {
 
 enum class CastleUpgradeType { Damage, Range, Health };
 
+/// The upgrades bought for the castle, and the bonuses that they add up to.
 struct CastleUpgradeSaveData {
     int totalUpgrades = 0;
     int damageUpgradeLevel = 0;
@@ -81,6 +82,7 @@ struct CastleUpgradeSaveData {
     void Fields(Archive& a);
 };
 
+/// How far the player has come with one quest.
 struct QuestInstanceData {
     std::string questID;
     int progress = 0;
@@ -98,6 +100,7 @@ struct QuestSaveData {
     void Fields(Archive& a);
 };
 
+/// One slot of the daily offers: what it offers, at what price, and whether it was bought.
 struct DailyOfferSlotData {
     int slotIndex = 0;
     bool isUnlocked = false;
@@ -110,6 +113,7 @@ struct DailyOfferSlotData {
     void Fields(Archive& a);
 };
 
+/// Today's daily offers.
 struct DailyOffersSaveData {
     /// When the next refresh is due.
     DateTime lastRefreshUtc;

@@ -10,6 +10,7 @@ namespace orsk {
 
 class Sprite;
 
+/// A status effect and its picture.
 struct StatusEffectIconData {
     StatusEffectType type = StatusEffectType::None;
     Ref<const Sprite> icon;

@@ -8,6 +8,7 @@ namespace orsk {
 
 enum class UpgradeResult { Success, InsufficientResources, MaxLevel, EntityNotFound, NoUpgradeStages };
 
+/// Pays for and applies the next upgrade of an owned copy.
 class IUpgradeService {
 public:
     virtual ~IUpgradeService() = default;

@@ -75,6 +75,7 @@ enum class SpriteFit {
 /// From where a partly filled sprite grows. The round ones start at the top.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
+/// How a sprite is drawn into its box: tinted, fitted, greyed, filled part way or tiled.
 struct SpritePaint {
     Color tint;
     SpriteFit fit = SpriteFit::Contain;
@@ -89,6 +90,7 @@ struct SpritePaint {
     Shine shine;
 };
 
+/// How a text is drawn: its colour, outline and drop, and how much of it shows.
 struct TextPaint {
     /// A colour tag replaces all of it but its alpha.
     Color color;

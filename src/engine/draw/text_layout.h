@@ -25,6 +25,7 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// A character of a laid-out text, where it stands.
 struct PlacedCharacter {
     char32_t character = 0;
     /// Where it starts on its baseline, from the box's bottom left corner.

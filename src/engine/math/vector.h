@@ -6,6 +6,7 @@
 
 namespace orsk {
 
+/// A point or direction on a plane: the interface's, or the ground's as x and z.
 struct Vec2 {
     float x = 0;
     float y = 0;
@@ -27,6 +28,7 @@ struct Vec2 {
     Vec2 Normalized() const { return SqrLength() > 1e-10f ? *this / Length() : Vec2{}; }
 };
 
+/// A point or direction in the world. y is up, x right and z forward.
 struct Vec3 {
     float x = 0;
     float y = 0;
@@ -172,6 +174,7 @@ struct Bounds {
     }
 };
 
+/// A half-line from a point.
 struct Ray {
     Vec3 origin;
     Vec3 direction = Vec3::Forward;

@@ -18,6 +18,7 @@ struct Paint {
     int part = 0;
 };
 
+/// A corner of a triangle, with the face's normal and its paint.
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;

@@ -2,8 +2,6 @@
 
 #include "engine/render/world_list.h"
 
-#include <optional>
-
 namespace orsk {
 
 void MeshRenderer::Flash(Color color, float seconds) {
@@ -23,17 +21,6 @@ void MeshRenderer::Draw(WorldList& list) const {
         shown.emission = Lerp(shown.emission, flashColor.WithAlpha(0.25f), strength);
     }
     list.AddMesh(mesh, object.WorldPose(), shown, poser);
-}
-
-Bounds VisibleBounds(const Object& object) {
-    std::optional<Bounds> all;
-    for (const MeshRenderer& renderer : object.GetAllInChildren<MeshRenderer>()) {
-        const Bounds one = renderer.WorldBounds();
-        all = all.value_or(one);
-        all->Include(one.min);
-        all->Include(one.max);
-    }
-    return all.value_or(Bounds{object.Position(), object.Position()});
 }
 
 } // namespace orsk

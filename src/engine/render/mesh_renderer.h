@@ -32,7 +32,4 @@ private:
     double flashEnd = 0;
 };
 
-/// The box around every active mesh on and below the object; a point at its position when there is none.
-Bounds VisibleBounds(const Object& object);
-
 } // namespace orsk

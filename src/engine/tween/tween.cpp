@@ -276,6 +276,4 @@ void Tween::CompleteAll(std::string_view id) { std::ranges::for_each(WithId(id),
 
 bool Tween::AnyOn(const Referable& target) { return !On(target).IsEmpty(); }
 
-bool Tween::AnyWithId(std::string_view id) { return !WithId(id).IsEmpty(); }
-
 } // namespace orsk

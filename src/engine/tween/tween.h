@@ -127,7 +127,6 @@ public:
     static void CompleteAll(const Referable& target);
     static void CompleteAll(std::string_view id);
     static bool AnyOn(const Referable& target);
-    static bool AnyWithId(std::string_view id);
 
     /// Waits until it is completed or killed.
     auto operator co_await() const {

@@ -17,28 +17,6 @@ namespace {
 constexpr float TileSize = 100;
 constexpr float BarHeight = 22;
 
-/// How a reward of any kind is shown.
-struct RewardLook {
-    const Sprite* icon = nullptr;
-    std::string title;
-    std::string description;
-    int amount = 0;
-};
-
-RewardLook LookOf(const RewardEntry& reward) {
-    if (const ResourceTypeSO* resource = reward.resourceType) {
-        return {resource->resourceIcon, resource->resourceName, resource->description, reward.amount};
-    }
-    if (const HeroInnitSO* hero = reward.resourceHero) {
-        return {hero->HeroCollectionPortreSprite, hero->HeroName, hero->HeroDescription, reward.amount};
-    }
-    if (const TowerDefinitionSO* tower = reward.resourceTower) {
-        return {tower->towerIcon, tower->towerName, tower->description, reward.amount};
-    }
-    const SpellStrategySO& spell = *reward.resourceSpell;
-    return {spell.GetIcon(IconContext::Collection), spell.Name(), spell.Description(), Max(reward.amount, 1)};
-}
-
 void ClaimRewardHero(const HeroInnitSO& hero) { PlayerSave().heroes[hero.HeroID].isUnlocked = true; }
 
 void ClaimRewardTower(const TowerDefinitionSO& tower) {

@@ -6,6 +6,7 @@
 
 namespace orsk {
 
+/// A milestone: so many stars, and what they earn.
 struct StarRewardStage {
     int requiredStars = 0;
     RewardEntry reward;

@@ -5,6 +5,7 @@
 
 namespace orsk {
 
+/// One hero's progress in the older file.
 struct HeroSaveEntry {
     std::string heroID;
     HeroSaveData data;
@@ -12,6 +13,7 @@ struct HeroSaveEntry {
     void Fields(Archive& a);
 };
 
+/// The whole of the older file of heroes.
 struct AllHeroesSaveData {
     std::vector<HeroSaveEntry> heroes;
 

@@ -12,6 +12,7 @@ class Archive;
 enum class ProgressionStatus { Start, Complete, Fail };
 enum class ResourceFlow { Source, Sink };
 
+/// One line of the analytics file.
 struct AnalyticsEvent {
     enum class Kind { Session, Design, Progression, Resource };
 

@@ -6,6 +6,7 @@ namespace orsk {
 
 enum class UpdateStatus { Unknown, Available, NotAvailable, InProgress, Downloaded };
 
+/// The words of a request to update the game.
 struct UpdatePrompt {
     std::string title;
     std::string message;

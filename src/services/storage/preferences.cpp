@@ -27,9 +27,4 @@ void Preferences::Delete(std::string_view key) {
     }
 }
 
-void Preferences::DeleteAll() {
-    values = {};
-    WriteJsonFile(path, values);
-}
-
 } // namespace orsk

@@ -24,7 +24,6 @@ public:
     void SetInt(const std::string& key, int value);
     void SetString(const std::string& key, std::string value);
     void Delete(std::string_view key);
-    void DeleteAll();
 
 private:
     struct Values {

@@ -8,6 +8,7 @@ class LevelMap;
 
 inline constexpr float WaterLevel = -1.1f;
 
+/// The three meshes of a landscape.
 struct GroundMeshes {
     /// Fields, roads and shores.
     Mesh lowland;

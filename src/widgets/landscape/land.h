@@ -42,6 +42,7 @@ struct Scatter {
     void Fields(Archive& a);
 };
 
+/// The colours of a land's ground, roads, cliffs, shores and water.
 struct LandColors {
     Color ground, darkPatch, lightPatch;
     Color road, roadEdge;

@@ -14,6 +14,7 @@ class AssetTypes;
 class Land;
 class Model;
 
+/// A place along a road, with its heading and width there.
 struct RoadPoint {
     Vec3 position;
     /// The way that enemies walk here, of length 1.
@@ -44,6 +45,7 @@ struct MapRoad {
     void Fields(Archive& a);
 };
 
+/// A castle of the map, and where its roads meet the gate.
 struct MapCastle {
     static constexpr float Radius = 6;
 
@@ -56,6 +58,7 @@ struct MapCastle {
     void Fields(Archive& a);
 };
 
+/// A place on the map where a tower can be built.
 struct MapNode {
     static constexpr float Radius = 2;
 

@@ -12,6 +12,7 @@ class Sprite;
 
 enum class RewardDisplayType { Resource, TowerInstance, SpellInstance };
 
+/// One tile of the reward pop-up: a picture, an amount and the kind of thing granted.
 class IRewardDisplayData {
 public:
     virtual ~IRewardDisplayData() = default;
@@ -27,6 +28,7 @@ protected:
 
 using RewardDisplayList = std::vector<std::shared_ptr<const IRewardDisplayData>>;
 
+/// A tile for an amount of a resource.
 class ResourceRewardDisplayData final : public IRewardDisplayData {
 public:
     ResourceRewardDisplayData(Ref<const Sprite> icon, int amount, Ref<const ResourceTypeSO> resourceType)

@@ -12,6 +12,7 @@ namespace orsk {
 class Dialog;
 class ScrollList;
 
+/// A picture and an amount, for a tile that needs nothing else.
 struct IconAmount {
     Ref<const Sprite> icon;
     int amount = 0;

@@ -19,37 +19,44 @@ protected:
     Weapon& weapon = *Get<Weapon>();
 };
 
+/// Looses the archer's arrow.
 class TowerProjectileAttackStrategy final : public WeaponStrategy<ArcherTower> {
     std::string_view PrintDebugKey() const override { return "ArcherTower"; }
     void Attack(Object& target) override;
 };
 
+/// Lobs the bomber's bomb.
 class BombAttackStrategy final : public WeaponStrategy<BombTower> {
     std::string_view PrintDebugKey() const override { return "BombAttack"; }
     void Attack(Object& target) override;
 };
 
+/// Throws the ice tower's bomb.
 class IceAttackStrategy final : public WeaponStrategy<SlowDownTower> {
     std::string_view PrintDebugKey() const override { return "IceAttack"; }
     void Attack(Object& target) override;
 };
 
+/// Calls down the air strike.
 class AirStrikeAttackStrategy final : public WeaponStrategy<AirStrikeTower> {
     std::string_view PrintDebugKey() const override { return "AirStrike"; }
     void Attack(Object& target) override { weapon.LaunchStrike(target); }
 };
 
+/// Turns the magic tower's beam on.
 class BeamAttackStrategy final : public WeaponStrategy<MagicTower> {
     std::string_view PrintDebugKey() const override { return "BeamLauncher"; }
     void Attack(Object& target) override;
 };
 
+/// Sends the tesla's lightning, and stops it with the attack.
 class TeslaAttackStrategy final : public WeaponStrategy<TeslaTower> {
     std::string_view PrintDebugKey() const override { return "TeslaAttack"; }
     void Attack(Object& target) override;
     void StopAttack() override { weapon.launcher.DeactivateBeams(); }
 };
 
+/// Brings the hammer down.
 class GroundSlamAttackStrategy final : public WeaponStrategy<GroundslamTower> {
     std::string_view PrintDebugKey() const override { return "GroundSlam"; }
     void Attack(Object& target) override;
@@ -87,7 +94,7 @@ public:
 private:
     std::string_view PrintDebugKey() const override { return "HomingRocket"; }
     void Attack(Object& target) override;
-    void StopAttack() override { Log::Info("[HomingRocketAttackStrategy] Attack stopped"); }
+    void StopAttack() override { Log::Trace("[HomingRocketAttackStrategy] Attack stopped"); }
 
     Settings settings;
 };

@@ -8,6 +8,7 @@ namespace orsk {
 
 class Node;
 
+/// A cell of the placement grid.
 struct GridCell {
     int x = 0;
     int z = 0;

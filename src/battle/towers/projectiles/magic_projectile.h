@@ -7,6 +7,7 @@ namespace orsk {
 
 class Collider;
 
+/// Builds a `MagicProjectile`.
 class MagicProjectileTemplate final : public MissileTemplate {
 public:
     float moveSpeed = 20;

@@ -70,6 +70,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Builds an `IceBomb`.
 class IceBombTemplate final : public MissileTemplate {
 public:
     float explodeRange = 5;

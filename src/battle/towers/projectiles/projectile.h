@@ -68,6 +68,7 @@ private:
     StatusEffectType appliedEffect = StatusEffectType::None;
 };
 
+/// Arrows of their own kind, so that a pool keeps them apart from the others.
 class HealArrow final : public Projectile {};
 class SpeedArrow final : public Projectile {};
 
