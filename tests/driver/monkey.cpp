@@ -4,11 +4,13 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
+#include "driver/screen.h"
 #include "engine/application.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "engine/time/clock.h"
+#include "engine/time/time.h"
 #include "engine/ui/interface.h"
 #include "progress/loadout/equip_manager.h"
 
@@ -230,13 +232,28 @@ void Monkey::StartOuting() {
     }
 }
 
+void Monkey::JudgeLastTap() {
+    // Sooner, a pop-up may not have had the time to open or close.
+    constexpr float LongEnoughToAnswer = 0.6f;
+    if (!tappedControl.empty() && Time::RealNow() - tapTime >= LongEnoughToAnswer &&
+        DescribeScreen() == screenBeforeTap) {
+        ++idleTapsByControl[tappedControl];
+    }
+    tappedControl.clear();
+}
+
 void Monkey::MakeInput() {
     static const std::array<std::string, 5> texts{"Sigrid", "<color=red>ş🐻", "'; --", " ", "{0}%s"};
+    JudgeLastTap();
     const float roll = random.Value();
     if (Input::IsTyping() && roll < 0.4f) {
         player.Type(random.Pick(texts));
     } else if (roll < 0.65f) {
+        const std::string before = DescribeScreen();
         player.TapAt(Somewhere());
+        tappedControl = std::exchange(picked, {});
+        screenBeforeTap = before;
+        tapTime = Time::RealNow();
     } else if (roll < 0.8f) {
         DoubleTap(player, Somewhere());
     } else if (roll < 0.85f) {
@@ -282,6 +299,7 @@ void Monkey::TapWithTwoFingers(Vec2 first, Vec2 second) const {
 Vec2 Monkey::Anywhere() { return Vec2{random.Value(), random.Value()} * App().screenSize; }
 
 Vec2 Monkey::Somewhere() {
+    picked.clear();
     if (random.Chance(IsInLevel() ? 0.2f : 0.05f)) {
         return Anywhere();
     }
@@ -296,12 +314,13 @@ Vec2 Monkey::Somewhere() {
         }
     }
     const auto novelty = [&](const Control& control) { return 1 / float(1 + tapsByControl.ValueOr(control.name)); };
-    const Control* picked = random.PickWeighted(controls, novelty);
-    if (!picked) {
+    const Control* choice = random.PickWeighted(controls, novelty);
+    if (!choice) {
         return Anywhere();
     }
-    ++tapsByControl[picked->name];
-    return picked->point;
+    ++tapsByControl[choice->name];
+    picked = choice->name;
+    return choice->point;
 }
 
 std::string Monkey::Report() const {
@@ -310,7 +329,9 @@ std::string Monkey::Report() const {
         lines.push_back(Format("scene {0}: {1}", scene, count));
     }
     for (const auto& [control, count] : tapsByControl) {
-        lines.push_back(Format("control {0}: {1}", control, count));
+        const int idle = idleTapsByControl.ValueOr(control);
+        lines.push_back(idle > 0 ? Format("control {0}: {1}, {2} changed nothing", control, count, idle)
+                                 : Format("control {0}: {1}", control, count));
     }
     std::ranges::sort(lines);
     return Join(lines, "\n");

@@ -17,7 +17,7 @@ public:
     Monkey(Session& game, std::uint64_t seed) : session(game), player(game.player), random(seed) {}
 
     void Play(int inputs);
-    /// The inputs made in each scene, and the taps on each control.
+    /// The inputs made in each scene, and the taps on each control, with how many of them left the screen as it was.
     std::string Report() const;
 
 private:
@@ -29,6 +29,8 @@ private:
     void TapWithTwoFingers(Vec2 first, Vec2 second) const;
     Vec2 Anywhere();
     Vec2 Somewhere();
+    /// Counts the last tap as one that changed nothing when, a while after it, the screen reads as it did before it.
+    void JudgeLastTap();
 
     Session& session;
     const Player& player;
@@ -36,6 +38,12 @@ private:
     int inputsLeftInOuting = 100;
     OrderedMap<std::string, int> inputsByScene;
     OrderedMap<std::string, int> tapsByControl;
+    OrderedMap<std::string, int> idleTapsByControl;
+    /// The control that `Somewhere` picked last, or nothing when it picked a point.
+    std::string picked;
+    std::string tappedControl;
+    std::string screenBeforeTap;
+    float tapTime = 0;
 };
 
 /// From anywhere at all, by the shortest way that a player has. The tutorial has no way out but through.

@@ -167,7 +167,7 @@ void EquipSlotUI::HighlightSlots(bool on, bool isSwapMode) {
 
 EquipSlotUI& BuildLoadoutStrip(Object& parent) {
     const Theme& theme = Theme::Get();
-    Box& panel = AddPanel(parent, "Loadout").FillHeight().Gap(theme.smallGap);
+    Box& panel = AddPanel(parent, "Loadout").FillHeight().Gap(theme.smallGap).Align(Anchor::Top);
     EquipSlotUI& strip = panel.object.Add<EquipSlotUI>();
     AddLabel(panel, "Heading", "Loadout", TextStyle::Heading);
 

@@ -59,6 +59,8 @@ ResourceSelectionSlotUI& AddResourceSelectionSlot(Object& parent, std::string na
     Group& column = AddColumn(parent, std::move(name)).Width(320).Gap(theme.smallGap);
     auto& slot = column.object.Add<ResourceSelectionSlotUI>();
     slot.tile = AddItemTile(column, "Tile").Sized(220);
+    // It shows the pick; the list beside it is where a resource is picked.
+    slot.tile->SetEnabled(false);
     slot.tile->frameColor = theme.Of(Tone::Premium);
     slot.placeholder = AddIcon(*slot.tile, "Placeholder", "question", 100);
     slot.placeholder->SetAlpha(0.35f);

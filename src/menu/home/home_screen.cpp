@@ -57,6 +57,7 @@ void AddSideButtons(Canvas& canvas, HomeScreen& home) {
 void AddShelf(Canvas& canvas, HomeScreen& home) {
     const Theme& theme = Theme::Get();
     Group& shelf = AddRow(canvas, "Shelf").At(Anchor::Bottom).FillWidth().Height(ShelfHeight);
+    home.shelf = shelf;
     shelf.object.Add<UIAnimBottom>();
     AddWidget<Shelf>(shelf, "Beam").Cover();
     shelf.Padding({theme.margin, 0});

@@ -27,6 +27,9 @@ struct HomeScreen {
     Ref<ToneButton> quests, daily, offline, mail, chat, ranks, settings;
     Ref<ToneButton> energyPlus, goldPlus, diamondPlus;
 
+    /// Along the foot of the screen, holding the main buttons.
+    Ref<Group> shelf;
+
     // Empty rows that are as large as what is put into them.
     /// Beside the right-hand buttons.
     Ref<Group> offerSlot;

@@ -54,6 +54,8 @@ ResultCardView::ResultCardView(float side, std::string_view caption)
       capCaption(AddLabel(object, "Caption", caption, TextStyle::Muted).Height(36)),
       maxLevelInfoText(AddLabel(object, "MaxLevel", {}, TextStyle::Strong)) {
     Column();
+    // A preview of what the merge makes, not a button.
+    frame.SetEnabled(false);
 }
 
 void ResultCardView::Bind(const ResultCardViewModel& result) {

@@ -34,6 +34,8 @@ template <class Card> Card& AddBlankCard(Object& parent, std::string name, Color
     face.sheet.Height(130);
     face.description.FontSize(theme.Of(TextStyle::Small).size);
     face.footer.Column(theme.smallGap).FillWidth();
+    // Its buttons buy; the card around them is only a frame, and does not sink or click under a tap.
+    face.SetEnabled(false);
 
     auto& card = face.object.Add<Card>();
     card.face = face;

@@ -28,6 +28,8 @@ SummonInfoItemUI& AddSummonInfoItem(Object& parent) {
     Box& plate = AddPlate(parent, "Outcome").Row(theme.gap).Padding(theme.smallGap * 1.4f);
     auto& item = plate.object.Add<SummonInfoItemUI>();
     item.iconImage = AddItemTile(plate, "Tile").Sized(120);
+    // The row already names the outcome and its chance, so its tile is only a picture.
+    item.iconImage->SetEnabled(false);
     Group& words = AddColumn(plate, "Words").Flex().Gap(0).Align(Anchor::Left);
     item.nameText = AddLabel(words, "Name").FillWidth().AlignLeft();
     item.chanceText = AddLabel(words, "Chance", {}, TextStyle::Heading);
@@ -39,6 +41,7 @@ SummonItemUI& AddSummonItem(Object& parent, const SummonItemDatabase& pool, int 
     Group& column = AddColumn(parent, Format("Featured_{0}", id)).Gap(Theme::Get().smallGap);
     auto& item = column.object.Add<SummonItemUI>();
     item.iconImage = AddItemTile(column, "Tile").Sized(220);
+    item.iconImage->SetEnabled(false);
     item.iconImage->icon.Cover(Theme::Get().gap);
     item.nameText = AddLabel(column, "Name", {}, TextStyle::Strong);
     item.summonItemDatabase = pool;

@@ -7,6 +7,7 @@
 #include "menu/home/main_menu_controllers.h"
 #include "menu/modes/mode_panel.h"
 #include "progress/tutorial/tutorial_manager.h"
+#include "progress/tutorial/tutorial_popup.h"
 #include "progress/tutorial/tutorial_props.h"
 #include "widgets/kit.h"
 
@@ -88,7 +89,7 @@ void HighlightButtonHandler::OnClicked() {
 }
 
 void BuildMenuTutorial(const HomeScreen& home) {
-    TutorialManager::Ensure();
+    TutorialManager::Ensure().FindPopUpUI().KeepBannerAbove(*home.shelf);
     BuildNameEntry(home);
     home.systems->Add<MetaTutorialImageController>().Add("PlayHighlight", BuildPlayHighlight(*home.play));
 }

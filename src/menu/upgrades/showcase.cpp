@@ -24,6 +24,8 @@ Showcase::Showcase()
       cheer(AddLabel(object, "Cheer", {}, TextStyle::Title).FontSize(88).CenteredAt(Anchor::Center).Inactive()) {
     cheer.SetColor(Theme::Get().Of(TextStyle::Heading).color);
     Sized(FrameWidth, Fit).FillHeight();
+    // A picture to look at, not a button: a tap on it neither sinks nor clicks.
+    SetEnabled(false);
 }
 
 void Showcase::Show(Picture sprite, Picture backdrop, RarityType rarity) {

@@ -26,7 +26,7 @@ StatMap CalculateNextStatsGeneric(const GameEntityInstanceData& instance, const 
 } // namespace
 
 BaseSwipePanelController::BaseSwipePanelController()
-    : panelIndicators(AddTabs(object, "Indicators")), swipeScrollRect(AddScrollRow(object, "Swipe")) {
+    : panelIndicators(AddTabs(object, "Indicators")), swipeScrollRect(AddScrollRow(object, "Swipe").Paged()) {
     Column(Theme::Get().smallGap).Fill();
     panelIndicators.FillWidth();
     swipeScrollRect.content.Gap(0).Padding(0);

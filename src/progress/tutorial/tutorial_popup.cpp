@@ -62,12 +62,18 @@ void TutorialPopupUI::ShowMessage(const std::string& text, std::function<void()>
     normalLayoutObject->SetActive(!useAlternative);
     alternativeLayoutObject->SetActive(useAlternative && !text.empty());
     if (useAlternative) {
+        if (bannerFloor) {
+            const float gap = Theme::Get().smallGap;
+            alternativeLayoutObject->Get<Box>()->At(Anchor::Bottom, {0, bannerFloor->Size().y + gap});
+        }
         alternativeMessageText->SetText(text);
         Bump(*alternativeLayoutObject->Get<Widget>());
     } else {
         typewriterEffect->Play(text);
     }
 }
+
+void TutorialPopupUI::KeepBannerAbove(Widget& bar) { bannerFloor = bar; }
 
 void TutorialPopupUI::Hide() {
     root->SetActive(false);

@@ -6,6 +6,7 @@ namespace orsk {
 
 class Button;
 class Label;
+class Widget;
 
 /// Reveals a text character by character, in real time.
 class TypewriterEffect final : public Component {
@@ -35,6 +36,8 @@ public:
     Event<> OnPopupHidden;
 
     void ShowMessage(const std::string& text, std::function<void()> onClicked, bool useAlternative);
+    /// Keeps the banner clear of a bar along the foot of the screen, such as the home screen's buttons.
+    void KeepBannerAbove(Widget& bar);
     void Hide();
     bool IsShown() const { return root->IsActive(); }
     void SetInteractable(bool state);
@@ -43,6 +46,7 @@ public:
 
 private:
     std::function<void()> OnClicked;
+    Ref<Widget> bannerFloor;
 };
 
 /// On a canvas of its own, above the revive and end panels. It starts hidden.

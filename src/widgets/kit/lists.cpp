@@ -33,7 +33,7 @@ void ScrollList::Draw(DrawList& list) const {
     if (!bare) {
         list.AddBox(DrawnRect(), WellPaint(theme.radius));
     }
-    if (Range() <= 0) {
+    if (Range() <= 0 || paged) {
         return;
     }
     const Rect track = Inset(DrawnRect(), theme.radius);

@@ -16,12 +16,15 @@ public:
     void Clear() { content.object.DestroyChildren(); }
     /// Without the well.
     ScrollList& Bare() { return bare = true, *this; }
+    /// Without the scroll bar, for pages whose tabs already tell which one is shown.
+    ScrollList& Paged() { return paged = true, *this; }
 
 private:
     void LateUpdate() override;
     void Draw(DrawList& list) const override;
 
     bool bare = false;
+    bool paged = false;
 };
 
 /// Top to bottom; its items span its width.
