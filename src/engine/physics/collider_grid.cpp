@@ -7,6 +7,7 @@ void ColliderGrid::Add(Collider& collider) {
     collider.memberSlot = Count(members);
     members.push_back(&collider);
     Link(collider, Admit(collider.shape));
+    Enlist(collider);
 }
 
 void ColliderGrid::Remove(Collider& collider) {
@@ -15,13 +16,23 @@ void ColliderGrid::Remove(Collider& collider) {
     members[collider.memberSlot] = members.back();
     members.pop_back();
     collider.grid = nullptr;
+    byLife[collider.lifeSlot].collider = nullptr;
+    if (++gaps > Max(16, Count(byLife) / 2)) {
+        CloseGaps();
+    }
 }
 
 void ColliderGrid::Refile(Collider& collider) {
     if (const int cell = Admit(collider.shape); cell != collider.cell) {
         Unlink(collider);
         Link(collider, cell);
+    } else {
+        Entry& entry = cells[cell][collider.cellSlot];
+        entry.center = collider.shape.center;
+        entry.reach = collider.shape.reach;
+        entry.isBox = collider.shape.isBox;
     }
+    byLife[collider.lifeSlot] = EntryOf(collider);
 }
 
 /// The cell for a shape; searches widen to reach it there.
@@ -34,19 +45,47 @@ int ColliderGrid::Admit(const Shape& shape) {
 }
 
 void ColliderGrid::Link(Collider& collider, int cell) {
+    std::vector<Entry>& entries = cells[cell];
     collider.cell = cell;
-    collider.previous = nullptr;
-    collider.next = std::exchange(cells[cell], &collider);
-    if (collider.next) {
-        collider.next->previous = &collider;
-    }
+    collider.cellSlot = Count(entries);
+    const Shape& shape = collider.shape;
+    entries.push_back({shape.center, shape.reach, collider.life, &collider, shape.isBox});
 }
 
 void ColliderGrid::Unlink(Collider& collider) {
-    (collider.previous ? collider.previous->next : cells[collider.cell]) = collider.next;
-    if (collider.next) {
-        collider.next->previous = collider.previous;
+    std::vector<Entry>& entries = cells[collider.cell];
+    Entry& last = entries.back();
+    last.collider->cellSlot = collider.cellSlot;
+    entries[collider.cellSlot] = last;
+    entries.pop_back();
+}
+
+} // namespace orsk
+
+namespace orsk {
+
+/// Lives only grow, so a new collider goes last; one that moves in from another grid keeps its place in the order.
+void ColliderGrid::Enlist(Collider& collider) {
+    const Entry& entry = EntryOf(collider);
+    if (byLife.empty() || byLife.back().life < entry.life) {
+        collider.lifeSlot = Count(byLife);
+        byLife.push_back(entry);
+        return;
     }
+    const auto place = byLife.insert(std::ranges::lower_bound(byLife, entry.life, {}, &Entry::life), entry);
+    for (auto later = place; later != byLife.end(); ++later) {
+        if (later->collider) {
+            later->collider->lifeSlot = static_cast<int>(later - byLife.begin());
+        }
+    }
+}
+
+void ColliderGrid::CloseGaps() {
+    std::erase_if(byLife, [](const Entry& entry) { return !entry.collider; });
+    for (int i = 0; i < Count(byLife); ++i) {
+        byLife[i].collider->lifeSlot = i;
+    }
+    gaps = 0;
 }
 
 } // namespace orsk
