@@ -70,18 +70,21 @@ bool ParticleEffect::IsEmitting() const {
 void ParticleEffect::Play() {
     if (!IsEmitting() && IsActiveAndEnabled()) {
         runs.push_back({Now(), looping ? Never : Now() + effect->duration, CosmeticRandom().Bits()});
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::Stop() {
     if (Burst* run = OpenRun()) {
         run->stop = Now();
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::EmitOne(Vec3 position, Quat rotation) {
     if (IsActiveAndEnabled()) {
         runs.push_back({Now(), Now(), CosmeticRandom().Bits(), Pose{position, rotation, object.WorldScale()}});
+        WakeLateUpdate();
     }
 }
 
@@ -90,11 +93,15 @@ void ParticleEffect::SetLooping(bool on) {
     if (Burst* run = OpenRun()) {
         const double rounds = std::floor((Now() - run->start) / effect->duration) + 1;
         run->stop = on ? Never : run->start + rounds * effect->duration;
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::LateUpdate() {
-    if (runs.empty()) {
+    // A looping round that leaves no trail has nothing to do until it is told to end: the status looks of a crowd.
+    const bool endless = std::ranges::all_of(runs, [](const Burst& run) { return run.stop == Never; });
+    if (endless && !effect->HasTrailingParticles()) {
+        SleepLateUpdate();
         return;
     }
     const double forgotten = Now() - effect->Afterlife();
