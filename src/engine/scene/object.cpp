@@ -22,6 +22,15 @@ template <class Match> void Collect(const Object& parent, Hidden hidden, Snapsho
     }
 }
 
+/// Most objects stand in a folder at the origin, and are spared the arithmetic.
+bool IsIdentity(const Pose& pose) {
+    const Vec3 p = pose.position;
+    const Quat r = pose.rotation;
+    const Vec3 s = pose.scale;
+    return p.x == 0 && p.y == 0 && p.z == 0 && r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 &&
+           s.z == 1;
+}
+
 Object* FirstNamed(const Object& parent, std::string_view name, Hidden hidden) {
     Snapshot<Object> found;
     Collect(parent, hidden, found, [&](const Object& object) { return object.name == name; });
@@ -194,9 +203,15 @@ void Object::SetSiblingIndex(int index) {
 
 std::string Object::Path() const { return Parent() ? parent->Path() + '/' + name : name; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent->WorldPose().ApplyInverse(position)); }
+void Object::SetPosition(Vec3 position) {
+    const Pose& above = parent->WorldPose();
+    SetLocalPosition(IsIdentity(above) ? position : above.ApplyInverse(position));
+}
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(parent->Rotation().Inverse() * rotation); }
+void Object::SetRotation(Quat rotation) {
+    const Pose& above = parent->WorldPose();
+    SetLocalRotation(IsIdentity(above) ? rotation : above.rotation.Inverse() * rotation);
+}
 
 void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = Quat::AngleAxis(degrees, axis);
@@ -226,7 +241,11 @@ void Object::MarkPoseStale() {
 }
 
 const Pose& Object::RefreshPose() const {
-    world = parent ? parent->WorldPose() * local : local;
+    if (const Pose* above = parent ? &parent->WorldPose() : nullptr; above && !IsIdentity(*above)) {
+        world = *above * local;
+    } else {
+        world = local;
+    }
     poseStale = false;
     return world;
 }
