@@ -276,6 +276,19 @@ TEST_F(EnemyTest, AZoneTicksAtOnceAndUntilItsTimeIsUp) {
     EXPECT_EQ(enemy.MaxHealth - enemy.currentHealth, 50);
 }
 
+TEST_F(EnemyTest, AnArcherShootsTheSameArrowAgain) {
+    Open();
+    SpawnNearGate("Bowman").SetHealth(1e5f);
+    ASSERT_TRUE(CastleIsHitWithin(12));
+    const Ref<EnemyProjectile> arrow = FindAll<EnemyProjectile>(Hidden::Include).First();
+    ASSERT_TRUE(arrow);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(CastleIsHitWithin(12));
+    }
+    EXPECT_TRUE(arrow);
+    EXPECT_EQ(FindAll<EnemyProjectile>(Hidden::Include).Count(), 1);
+}
+
 TEST_F(EnemyTest, ACurvedShotLandsAndOneFromStraightAboveFallsStraight) {
     Open();
     for (const Vec3 from : {Vec3{-14, 1, 0}, Vec3{0, 9, 0}}) {

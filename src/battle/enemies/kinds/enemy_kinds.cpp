@@ -2,6 +2,7 @@
 
 #include "battle/enemies/damage_listener.h"
 #include "battle/enemies/kinds/enemy_projectile.h"
+#include "core/pools/object_pool_manager.h"
 #include "core/pools/pooled_effect.h"
 #include "engine/audio/audio.h"
 #include "engine/data/archive.h"
@@ -47,7 +48,9 @@ void RangedEnemy::ActivateWeapon() {
     if (!aim) {
         return;
     }
-    auto& shot = *Instantiate(*projectilePrefab, projectileSpawnTransform->Position()).Get<EnemyProjectile>();
+    auto& shot = *ObjectPoolManager::Instance()
+                      ->GetObject(*projectilePrefab, projectileSpawnTransform->Position())
+                      .Get<EnemyProjectile>();
     if (Position().y > aim->LocalPosition().y) {
         shot.LinearShoot(damage, Target(), projectileSpeed, projectileLifetime);
     } else {

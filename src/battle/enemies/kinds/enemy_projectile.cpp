@@ -1,6 +1,7 @@
 #include "battle/enemies/kinds/enemy_projectile.h"
 
 #include "battle/enemies/damagable.h"
+#include "core/pools/object_pool.h"
 #include "core/pools/pooled_effect.h"
 #include "engine/data/archive.h"
 #include "engine/effects/particle_effect.h"
@@ -15,7 +16,7 @@ namespace orsk {
 
 void EnemyProjectile::Created() {
     Get<Collider>()->OnEnter.Add(*this, &EnemyProjectile::Hit);
-    Get<ViewWatcher>()->OnLeftView.Add(object, &Object::Destroy);
+    Get<ViewWatcher>()->OnLeftView.Add(*this, &EnemyProjectile::End);
 }
 
 void EnemyProjectile::LinearShoot(float damage, const IDamagable* target, float speed, float lifetime) {
@@ -44,21 +45,34 @@ void EnemyProjectile::Launch(float damage, Vec3 velocity, bool falls, float life
     rb->velocity = velocity;
     rb->useGravity = falls;
     object.SetRotation(Quat::LookAlong(velocity));
-    object.DestroyAfter(lifetime);
+    timeLeft = lifetime;
 }
 
-void EnemyProjectile::Update() { object.SetRotation(Quat::LookAlong(rb->velocity)); }
+void EnemyProjectile::Update() {
+    object.SetRotation(Quat::LookAlong(rb->velocity));
+    if ((timeLeft -= Time::Delta()) <= 0) {
+        End();
+    }
+}
+
+void EnemyProjectile::End() {
+    if (auto* pooled = Get<Poolable>()) {
+        pooled->ReturnToPool();
+    } else {
+        object.Destroy();
+    }
+}
 
 void EnemyProjectile::Hit(Collider& other) {
     auto* victim = other.Get<IDamagable>();
-    if (!victim || object.IsDoomed()) {
+    if (!victim || !object.IsActive() || object.IsDoomed()) {
         return;
     }
     victim->TakeDamage(hitDamage, DamageType::Regular);
     if (hitVFXPrefab) {
         PlayPooledEffect(*hitVFXPrefab, Position());
     }
-    object.Destroy();
+    End();
 }
 
 void EnemyProjectileTemplate::Build(Object& root) const {
