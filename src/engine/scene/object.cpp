@@ -225,7 +225,8 @@ void Object::LookAt(Vec3 point) {
     }
 }
 
-// A stale object has only stale descendants, so moving it again costs nothing until its pose is read.
+// A stale object has only stale descendants, so moving it again costs nothing until its pose is read. Nor does a move
+// visit children whose poses nobody has read since the last.
 void Object::MarkPoseStale() {
     poseStale = true;
     // Stopping at the last watcher spares a walking enemy a dozen cache misses.
@@ -235,8 +236,10 @@ void Object::MarkPoseStale() {
             --untold;
         }
     }
-    for (const auto& child : children) {
-        child->InvalidatePose();
+    if (std::exchange(freshChildren, false)) {
+        for (const auto& child : children) {
+            child->InvalidatePose();
+        }
     }
 }
 
@@ -245,6 +248,9 @@ const Pose& Object::RefreshPose() const {
         world = *above * local;
     } else {
         world = local;
+    }
+    if (parent) {
+        parent->freshChildren = true;
     }
     poseStale = false;
     return world;

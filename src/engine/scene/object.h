@@ -186,6 +186,8 @@ private:
     bool survives = false;
     std::uint8_t poseWatchers = 0;
     mutable bool poseStale = true;
+    /// False when every child is known to be stale, so that moving again need not visit them.
+    mutable bool freshChildren = false;
     mutable Pose world;
     Pose local;
     Object* parent = nullptr;
