@@ -15,6 +15,8 @@ constexpr double Never = std::numeric_limits<double>::infinity();
 /// No effect reaches further from its object, at scale 1.
 constexpr float Reach = 25;
 constexpr int FewestWaypoints = 16;
+/// A trail keeps about twice its afterlife's waypoints at this rate.
+constexpr float UsualFrameRate = 60;
 
 /// The lower qualities leave out a share of every crowd of particles.
 bool IsThinnedOut(const Emitter& emitter, int index, int quality) {
@@ -50,7 +52,13 @@ void Effect::Check(Problems& problems) const {
     }
 }
 
-ParticleEffect::ParticleEffect(const Effect& played) : effect(played), looping(played.looping) {}
+/// Room is made when the effect is, so that playing it in a fight allocates nothing.
+ParticleEffect::ParticleEffect(const Effect& played) : effect(played), looping(played.looping) {
+    runs.reserve(1);
+    if (played.HasTrailingParticles()) {
+        path.reserve(Max(FewestWaypoints, static_cast<int>(2 * played.Afterlife() * UsualFrameRate) + 1));
+    }
+}
 
 void ParticleEffect::Enabled() {
     if (playOnEnable) {

@@ -131,6 +131,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
     }
     std::unique_ptr<Object> self = LeaveParent();
     target.children.push_back(std::move(self));
+    target.freshChildren.reserve(target.children.capacity());
     parent = &target;
     InvalidatePose();
     for (const auto& component : components) {
@@ -146,6 +147,10 @@ void Object::NoteChildrenChanged() const {
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
+    if (std::exchange(listedFresh, false)) {
+        std::erase(parent->freshChildren, this);
+        InvalidatePose();
+    }
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     parent->children.erase(place);
@@ -155,6 +160,8 @@ std::unique_ptr<Object> Object::LeaveParent() {
 
 Object& Object::AddChild(std::string childName, Vec3 localPosition) {
     Object& child = *children.emplace_back(new Object);
+    // Made now, so that reading the poses of the children allocates nothing later.
+    freshChildren.reserve(children.capacity());
     child.name = std::move(childName);
     child.local.position = localPosition;
     child.parent = this;
@@ -236,11 +243,12 @@ void Object::MarkPoseStale() {
             --untold;
         }
     }
-    if (std::exchange(freshChildren, false)) {
-        for (const auto& child : children) {
-            child->InvalidatePose();
-        }
+    // Marking a child only takes note, so nobody reads a pose meanwhile.
+    for (Object* child : freshChildren) {
+        child->listedFresh = false;
+        child->InvalidatePose();
     }
+    freshChildren.clear();
 }
 
 const Pose& Object::RefreshPose() const {
@@ -249,8 +257,8 @@ const Pose& Object::RefreshPose() const {
     } else {
         world = local;
     }
-    if (parent) {
-        parent->freshChildren = true;
+    if (parent && !std::exchange(listedFresh, true)) {
+        parent->freshChildren.push_back(const_cast<Object*>(this));
     }
     poseStale = false;
     return world;
