@@ -68,7 +68,6 @@ private:
     Shape shape;
     ColliderGrid* grid = nullptr;
     int cell = 0;
-    int cellSlot = 0;
     int lifeSlot = 0;
     int memberSlot = 0;
     int staleSlot = -1;

@@ -6,15 +6,19 @@ void ColliderGrid::Add(Collider& collider) {
     collider.grid = this;
     collider.memberSlot = Count(members);
     members.push_back(&collider);
-    Link(collider, Admit(collider.shape));
+    const Shape& shape = collider.shape;
+    entries.push_back({shape.center, shape.reach, collider.life, &collider, shape.isBox});
+    Link(collider, Admit(shape));
     Enlist(collider);
 }
 
 void ColliderGrid::Remove(Collider& collider) {
     Unlink(collider);
-    members.back()->memberSlot = collider.memberSlot;
-    members[collider.memberSlot] = members.back();
+    if (collider.memberSlot != Count(members) - 1) {
+        MoveLast(collider.memberSlot);
+    }
     members.pop_back();
+    entries.pop_back();
     collider.grid = nullptr;
     byLife[collider.lifeSlot].collider = nullptr;
     if (++gaps > Max(16, Count(byLife) / 2)) {
@@ -23,16 +27,15 @@ void ColliderGrid::Remove(Collider& collider) {
 }
 
 void ColliderGrid::Refile(Collider& collider) {
+    Entry& entry = entries[collider.memberSlot];
+    entry.center = collider.shape.center;
+    entry.reach = collider.shape.reach;
+    entry.isBox = collider.shape.isBox;
     if (const int cell = Admit(collider.shape); cell != collider.cell) {
         Unlink(collider);
         Link(collider, cell);
-    } else {
-        Entry& entry = cells[cell][collider.cellSlot];
-        entry.center = collider.shape.center;
-        entry.reach = collider.shape.reach;
-        entry.isBox = collider.shape.isBox;
     }
-    byLife[collider.lifeSlot] = EntryOf(collider);
+    byLife[collider.lifeSlot] = entry;
 }
 
 /// The cell for a shape; searches widen to reach it there.
@@ -45,24 +48,36 @@ int ColliderGrid::Admit(const Shape& shape) {
 }
 
 void ColliderGrid::Link(Collider& collider, int cell) {
-    std::vector<Entry>& entries = cells[cell];
+    const int place = collider.memberSlot;
+    Entry& entry = entries[place];
     collider.cell = cell;
-    collider.cellSlot = Count(entries);
-    const Shape& shape = collider.shape;
-    entries.push_back({shape.center, shape.reach, collider.life, &collider, shape.isBox});
+    entry.previous = -1;
+    entry.next = std::exchange(heads[cell], place);
+    if (entry.next >= 0) {
+        entries[entry.next].previous = place;
+    }
+    ++sizes[collider.cell];
 }
 
-void ColliderGrid::Unlink(Collider& collider) {
-    std::vector<Entry>& entries = cells[collider.cell];
-    Entry& last = entries.back();
-    last.collider->cellSlot = collider.cellSlot;
-    entries[collider.cellSlot] = last;
-    entries.pop_back();
+void ColliderGrid::Unlink(const Collider& collider) {
+    const Entry& entry = entries[collider.memberSlot];
+    (entry.previous >= 0 ? entries[entry.previous].next : heads[collider.cell]) = entry.next;
+    if (entry.next >= 0) {
+        entries[entry.next].previous = entry.previous;
+    }
+    --sizes[collider.cell];
 }
 
-} // namespace orsk
-
-namespace orsk {
+void ColliderGrid::MoveLast(int place) {
+    Collider& moved = *members.back();
+    members[place] = &moved;
+    moved.memberSlot = place;
+    Entry& entry = entries[place] = entries.back();
+    (entry.previous >= 0 ? entries[entry.previous].next : heads[moved.cell]) = place;
+    if (entry.next >= 0) {
+        entries[entry.next].previous = place;
+    }
+}
 
 /// Lives only grow, so a new collider goes last; one that moves in from another grid keeps its place in the order.
 void ColliderGrid::Enlist(Collider& collider) {

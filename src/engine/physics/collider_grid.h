@@ -16,7 +16,7 @@ namespace orsk {
 /// a search that wants only the first few of a crowd.
 class ColliderGrid {
 public:
-    ColliderGrid(Layer ofLayer, LayerMask heard) : layer(ofLayer), hears(heard) {}
+    ColliderGrid(Layer ofLayer, LayerMask heard) : layer(ofLayer), hears(heard) { heads.fill(-1); }
 
     /// A member as a search sees it.
     struct Entry {
@@ -25,6 +25,9 @@ public:
         std::uint64_t life;
         Collider* collider;
         bool isBox;
+        /// The members before and after it in its cell, by their places among the members, or -1.
+        int previous = -1;
+        int next = -1;
     };
 
     const Layer layer;
@@ -47,7 +50,7 @@ public:
     /// How many a search of the shape would test.
     int CountNear(const Shape& shape) const {
         int near = 0;
-        return ForNearCells(shape, [&](int cell) { near += Count(cells[cell]); }) ? near : Count(members);
+        return ForNearCells(shape, [&](int cell) { near += sizes[cell]; }) ? near : Count(members);
     }
 
     /// Visits every member that overlaps the shape.
@@ -62,8 +65,13 @@ public:
                 visit(entry);
             }
         };
-        if (!ForNearCells(shape, [&](int cell) { std::ranges::for_each(cells[cell], test); })) {
-            std::ranges::for_each(members, [&](const Collider* member) { test(EntryOf(*member)); });
+        const auto testCell = [&](int cell) {
+            for (int member = heads[cell]; member >= 0; member = entries[member].next) {
+                test(entries[member]);
+            }
+        };
+        if (!ForNearCells(shape, testCell)) {
+            std::ranges::for_each(entries, test);
         }
     }
 
@@ -106,17 +114,22 @@ private:
     }
     static int CellAt(int column, int row) { return row % Side * Side + column % Side; }
 
-    const Entry& EntryOf(const Collider& collider) const { return cells[collider.cell][collider.cellSlot]; }
+    const Entry& EntryOf(const Collider& collider) const { return entries[collider.memberSlot]; }
     int Admit(const Shape& shape);
     void Link(Collider& collider, int cell);
-    void Unlink(Collider& collider);
+    void Unlink(const Collider& collider);
+    /// Fills a place that a member has left with the last member.
+    void MoveLast(int place);
     void Enlist(Collider& collider);
     void CloseGaps();
 
     std::vector<Collider*> members;
     std::vector<Entry> byLife;
     int gaps = 0;
-    std::array<std::vector<Entry>, OversizeCell + 1> cells;
+    /// In the order of `members`. A cell is a list through them, so that moving allocates nothing.
+    std::vector<Entry> entries;
+    std::array<int, OversizeCell + 1> heads;
+    std::array<int, OversizeCell + 1> sizes{};
     float largestReach = 0;
 };
 
