@@ -3,7 +3,8 @@
 namespace orsk {
 namespace {
 
-/// How much dearer it is to test a collider in the order of lives than to put one that was found in order.
+/// Going through the order of lives tests about `limit * all / near` colliders, and searching the cells `near`; this
+/// allows for the part of the near cells that the search does not reach.
 constexpr double WalkInOrder = 2;
 
 } // namespace
