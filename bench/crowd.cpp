@@ -17,6 +17,7 @@
 #include "game_run.h"
 
 #include <benchmark/benchmark.h>
+#include <set>
 
 namespace orsk::bench {
 namespace {
@@ -87,6 +88,10 @@ public:
             const Vec3 aside = Cross(Vec3::Up, road[at + 1] - road[at]).Normalized() * (i % 2 == 0 ? 5.f : -5.f);
             BuildTower(i, road[at] + aside);
         }
+        GameplayLevelUpController& ladder = *GameplayLevelUpController::Instance();
+        ladder.OnLevelProgressChanged.Add(ladder, [this](int progress, int requirement, int /*level*/) {
+            nearLevelUp = 2 * progress >= requirement;
+        });
         for (int i = 0; i < enemyCount; ++i) {
             EnemyMotor& enemy = *enemies.emplace_back(Spawn(i));
             const int at = i * (Count(road) - 1) / enemyCount;
@@ -107,7 +112,9 @@ public:
             }
         }
         // A new level would deal a hand, and pause.
-        GameplayLevelUpController::Instance()->ResetProgress();
+        if (nearLevelUp) {
+            GameplayLevelUpController::Instance()->ResetProgress();
+        }
         run.Step();
     }
 
@@ -133,12 +140,17 @@ private:
         const auto& kind = Assets::Get<EnemyInnitDataSO>(kinds[index % kinds.size()]);
         EnemyMotor& enemy = WaveManager::Instance()->waveSpawner->Spawn(kind, Path());
         enemy.SetHealth(Undying);
-        enemy.OnTakeDamage.Add(enemy, [this](float, DamageType, StatusEffectType, bool) { ++hits; });
+        // An enemy from the pool is heard already.
+        if (heard.insert({enemy.Identity().slot, enemy.Identity().generation}).second) {
+            enemy.OnTakeDamage.Add(enemy, [this](float, DamageType, StatusEffectType, bool) { ++hits; });
+        }
         return enemy;
     }
 
     GameRun run{"Level_2"};
     std::vector<Ref<EnemyMotor>> enemies;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> heard;
+    bool nearLevelUp = false;
     int frame = 0;
     int hits = 0;
 };

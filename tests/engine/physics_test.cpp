@@ -94,17 +94,26 @@ TEST_F(PhysicsTest, OverlapAgreesWithTestingEveryColliderInOrder) {
             Random().Pick(all)->object.SetLocalPose({anywhere(), Quat::Euler(0, Random().Range(0.f, 360.f), 0)});
         }
         Random().Pick(all)->object.SetActive(false);
-        const Shape probe = Shape::Sphere(anywhere(), 12);
-        std::vector<Collider*> found;
-        for (Collider& collider : Overlap(probe, Layer::Enemy)) {
-            found.push_back(&collider);
+        // Taken off its object, a collider waits for the end of the frame, and no query finds it. These are among the
+        // longest enabled.
+        if (round % 10 == 5) {
+            all[round / 10 * 2]->RemoveFromObject();
         }
+        // A wide search of a crowd takes another way to the first few.
+        const Shape probe = Shape::Sphere(anywhere(), round % 2 == 0 ? 12.f : 120.f);
         std::vector<Collider*> expected = all;
         std::erase_if(expected, [&](const Collider* collider) {
             const Object& object = collider->object;
-            return !object.IsActive() || object.layer != Layer::Enemy || !collider->WorldShape().Overlaps(probe);
+            return collider->IsDoomed() || !object.IsActive() || object.layer != Layer::Enemy ||
+                   !collider->WorldShape().Overlaps(probe);
         });
-        ASSERT_EQ(found, expected);
+        for (const int limit : {NoLimit, 1, 5, 20}) {
+            std::vector<Collider*> found;
+            for (Collider& collider : Overlap(probe, Layer::Enemy, limit)) {
+                found.push_back(&collider);
+            }
+            ASSERT_EQ(found, std::vector(expected.begin(), expected.begin() + Min(limit, Count(expected))));
+        }
     }
 }
 

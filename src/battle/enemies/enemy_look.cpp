@@ -38,6 +38,18 @@ EnemyLook::EnemyLook(EnemyMotor& motor, ModelView& model, float height) : enemy(
     enemy.statusEffectHandler->OnChanged.Add(*this, &EnemyLook::ShowStatusEffects);
 }
 
+void EnemyLook::Created() {
+    // Hidden before their first hook, they wake only when shown.
+    const Wiring wiring;
+    for (int index = 0; index < Count(effects); ++index) {
+        const bool overhead = static_cast<State>(index) == State::Stunned;
+        const float scale = Clamp(top / UsualHeight, 0.8f, 1.8f) * (overhead ? 0.7f : 1);
+        Object& look = AttachEffect(view.object, Looks[index].effect, Vec3::Up * (overhead ? top : 0), scale).object;
+        look.SetActive(shown[index]);
+        effects[index] = look;
+    }
+}
+
 void EnemyLook::Enabled() {
     enemy.OnTakeDamage.AddOnce(*this, &EnemyLook::Flinch);
     view.Flash(Color::Clear);
@@ -77,12 +89,9 @@ void EnemyLook::Show(State state, bool on) {
     if (std::exchange(shown[index], on) == on) {
         return;
     }
-    if (!effects[index]) {
-        const bool overhead = state == State::Stunned;
-        const float scale = Clamp(top / UsualHeight, 0.8f, 1.8f) * (overhead ? 0.7f : 1);
-        effects[index] = AttachEffect(view.object, Looks[index].effect, Vec3::Up * (overhead ? top : 0), scale).object;
+    if (effects[index]) {
+        effects[index]->SetActive(on);
     }
-    effects[index]->SetActive(on);
     Recoat();
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     enum class State { Burning, Frozen, Electrified, Weakened, Marked, Stunned, Slowed, Hastened, Count };
 
+    void Created() override;
     void Enabled() override;
     void Update() override;
     void Flinch() const;
@@ -29,7 +30,7 @@ private:
     ModelView& view;
     float top;
     std::array<bool, static_cast<int>(State::Count)> shown{};
-    /// Each is made when it is first needed.
+    /// Made hidden with the enemy, so that a pooled enemy's looks cost nothing to show in a fight.
     std::array<Ref<Object>, static_cast<int>(State::Count)> effects;
 };
 

@@ -16,7 +16,8 @@ constexpr int CanvasOrder = PinnedCanvas::DefaultOrder / 2;
 constexpr Vec2 Lift{0, 100};
 constexpr float IconSize = 32;
 constexpr float IconGap = 2;
-constexpr int MostSpares = 2000;
+/// More would be unreadable. Past it the oldest give way early, which also keeps the pools from growing in a crowd.
+constexpr int MostShown = 300;
 
 constexpr float PopSeconds = 0.2f;
 constexpr float DriftSeconds = 1;
@@ -87,6 +88,9 @@ void FloatingTextSpawner::Update() {
 }
 
 FloatingText& FloatingTextSpawner::Spawn(std::string_view key, Vec3 worldPosition) {
+    if (Count(shown) >= MostShown) {
+        DespawnOldest(Count(shown) - MostShown + 1);
+    }
     Object& taken = *ObjectPoolManager::Instance()->GetObject(key, {});
     if (taken.Parent() != &object) {
         taken.SetParent(&object, Keep::Local);
@@ -112,7 +116,7 @@ void BuildFloatingTexts() {
     NewObject("FloatingTextCanvas").Add<FloatingTextCanvas>();
     for (const std::string& key : {spawner.poolKey, spawner.statusEffectPoolKey}) {
         ObjectPoolManager::Instance()->poolItems.push_back(
-            {.poolKey = key, .prefab = Assets::Get<Template>(key), .maxSize = MostSpares});
+            {.poolKey = key, .prefab = Assets::Get<Template>(key), .maxSize = MostShown});
     }
 }
 

@@ -8,6 +8,7 @@ namespace orsk {
 namespace {
 
 constexpr float FadeSeconds = 0.14f;
+constexpr std::size_t FewParameters = 4;
 
 bool Holds(const std::vector<int>& parameters, int parameter) {
     return std::ranges::find(parameters, parameter) != parameters.end();
@@ -50,6 +51,9 @@ private:
 
 void Animator::SetClips(const ClipSet* set) {
     clips = set;
+    // Room for the few flags and triggers that a figure uses, so that setting them in a fight allocates nothing.
+    flags.reserve(FewParameters);
+    triggers.reserve(FewParameters);
     Rewind();
 }
 

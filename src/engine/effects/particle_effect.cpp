@@ -15,6 +15,8 @@ constexpr double Never = std::numeric_limits<double>::infinity();
 /// No effect reaches further from its object, at scale 1.
 constexpr float Reach = 25;
 constexpr int FewestWaypoints = 16;
+/// A trail keeps about twice its afterlife's waypoints at this rate.
+constexpr float UsualFrameRate = 60;
 
 /// The lower qualities leave out a share of every crowd of particles.
 bool IsThinnedOut(const Emitter& emitter, int index, int quality) {
@@ -50,7 +52,13 @@ void Effect::Check(Problems& problems) const {
     }
 }
 
-ParticleEffect::ParticleEffect(const Effect& played) : effect(played), looping(played.looping) {}
+/// Room is made when the effect is, so that playing it in a fight allocates nothing.
+ParticleEffect::ParticleEffect(const Effect& played) : effect(played), looping(played.looping) {
+    runs.reserve(1);
+    if (played.HasTrailingParticles()) {
+        path.reserve(Max(FewestWaypoints, static_cast<int>(2 * played.Afterlife() * UsualFrameRate) + 1));
+    }
+}
 
 void ParticleEffect::Enabled() {
     if (playOnEnable) {
@@ -70,18 +78,21 @@ bool ParticleEffect::IsEmitting() const {
 void ParticleEffect::Play() {
     if (!IsEmitting() && IsActiveAndEnabled()) {
         runs.push_back({Now(), looping ? Never : Now() + effect->duration, CosmeticRandom().Bits()});
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::Stop() {
     if (Burst* run = OpenRun()) {
         run->stop = Now();
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::EmitOne(Vec3 position, Quat rotation) {
     if (IsActiveAndEnabled()) {
         runs.push_back({Now(), Now(), CosmeticRandom().Bits(), Pose{position, rotation, object.WorldScale()}});
+        WakeLateUpdate();
     }
 }
 
@@ -90,11 +101,15 @@ void ParticleEffect::SetLooping(bool on) {
     if (Burst* run = OpenRun()) {
         const double rounds = std::floor((Now() - run->start) / effect->duration) + 1;
         run->stop = on ? Never : run->start + rounds * effect->duration;
+        WakeLateUpdate();
     }
 }
 
 void ParticleEffect::LateUpdate() {
-    if (runs.empty()) {
+    // A looping round that leaves no trail has nothing to do until it is told to end: the status looks of a crowd.
+    const bool endless = std::ranges::all_of(runs, [](const Burst& run) { return run.stop == Never; });
+    if (endless && !effect->HasTrailingParticles()) {
+        SleepLateUpdate();
         return;
     }
     const double forgotten = Now() - effect->Afterlife();

@@ -63,14 +63,12 @@ private:
     void Moved() final { Invalidate(); }
     void Listen(bool forPress);
 
-    // What a query reads comes first and together.
-    Collider* next = nullptr;
     /// Counts up with each enabling, which makes it a new collider to contacts. 0 while disabled.
     std::uint64_t life = 0;
     Shape shape;
-    Collider* previous = nullptr;
     ColliderGrid* grid = nullptr;
     int cell = 0;
+    int lifeSlot = 0;
     int memberSlot = 0;
     int staleSlot = -1;
 

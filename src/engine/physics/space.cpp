@@ -1,6 +1,13 @@
 #include "engine/physics/space.h"
 
 namespace orsk {
+namespace {
+
+/// Going through the order of lives tests about `limit * all / near` colliders, and searching the cells `near`; this
+/// allows for the part of the near cells that the search does not reach.
+constexpr double WalkInOrder = 2;
+
+} // namespace
 
 void Space::Add(Collider& collider) {
     collider.life = ++lives;
@@ -54,14 +61,28 @@ ColliderGrid& Space::GridFor(Layer layer, LayerMask hears) {
 
 Snapshot<Collider> Space::Overlap(const Shape& shape, LayerMask layers, int limit) {
     Refresh();
-    found.clear();
+    searched.clear();
+    int near = 0;
+    int all = 0;
     for (const ColliderGrid& grid : grids) {
         if (layers.Has(grid.layer)) {
-            grid.ForOverlapping(shape, [this](Collider& collider) { found.emplace_back(collider.life, &collider); });
+            searched.push_back(&grid);
+            near += grid.CountNear(shape);
+            all += Count(grid.InOrderOfLife());
         }
     }
+    // A tower in a crowd wants the first few of many. When they are thick on the ground, going through all in the
+    // order of their lives finds those sooner than putting the many that are near in order.
+    if (limit<NoLimit&& static_cast<double>(near) * near> WalkInOrder * limit * all) {
+        return FirstInOrder(shape, limit);
+    }
 
-    // A tower in a crowd wants few of many, so only as many are put in order as are still wanted.
+    found.clear();
+    for (const ColliderGrid* grid : searched) {
+        grid->ForOverlappingEntries(
+            shape, [this](const ColliderGrid::Entry& entry) { found.emplace_back(entry.life, entry.collider); });
+    }
+    // Only as many are put in order as are still wanted.
     Snapshot<Collider> result;
     for (auto next = found.begin(); next != found.end() && result.Count() < limit;) {
         const auto last = next + std::min<std::ptrdiff_t>(limit - result.Count(), found.end() - next);
@@ -72,6 +93,45 @@ Snapshot<Collider> Space::Overlap(const Shape& shape, LayerMask layers, int limi
                 result.Add(*next->second);
             }
         }
+    }
+    return result;
+}
+
+/// Merges the grids' orders of life, and stops at the limit.
+Snapshot<Collider> Space::FirstInOrder(const Shape& shape, int limit) {
+    Snapshot<Collider> result;
+    const auto take = [&](const ColliderGrid::Entry& entry) {
+        if (entry.collider && ColliderGrid::Touches(shape, entry) && !entry.collider->IsDoomed()) {
+            result.Add(*entry.collider);
+        }
+        return result.Count() < limit;
+    };
+    if (searched.size() == 1) {
+        // The loop of a crowd's search, kept tight.
+        for (const ColliderGrid::Entry& entry : searched.front()->InOrderOfLife()) {
+            const float reach = shape.reach + entry.reach;
+            if (SqrDistance(shape.center, entry.center) <= reach * reach && !take(entry)) {
+                break;
+            }
+        }
+        return result;
+    }
+    cursors.assign(searched.size(), 0);
+    for (bool more = true; more;) {
+        const ColliderGrid::Entry* oldest = nullptr;
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < searched.size(); ++i) {
+            const auto order = searched[i]->InOrderOfLife();
+            if (cursors[i] < order.size() && (!oldest || order[cursors[i]].life < oldest->life)) {
+                oldest = &order[cursors[i]];
+                from = i;
+            }
+        }
+        if (!oldest) {
+            break;
+        }
+        ++cursors[from];
+        more = take(*oldest);
     }
     return result;
 }

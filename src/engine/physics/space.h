@@ -40,6 +40,7 @@ private:
 
     /// Files the colliders that have changed.
     void Refresh();
+    Snapshot<Collider> FirstInOrder(const Shape& shape, int limit);
     ColliderGrid& GridFor(Layer layer, LayerMask hears);
     void FlyBodies();
     void Sweep(Collider& mover, Vec3 travel);
@@ -58,6 +59,8 @@ private:
     std::vector<Contact> earlierContacts;
     std::vector<Contact> changes;
     std::vector<Found> found;
+    std::vector<const ColliderGrid*> searched;
+    std::vector<std::size_t> cursors;
     std::vector<RayHit> hits;
 };
 

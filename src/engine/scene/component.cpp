@@ -64,6 +64,12 @@ RoutineHandle Component::RunWhileHidden(Routine routine) {
     return handle;
 }
 
+void Component::WakeLateUpdate() {
+    if (!std::exchange(hasLateUpdate, true)) {
+        PerRun<World>().Rejoin(*this);
+    }
+}
+
 void Component::WatchPose() {
     if (!std::exchange(watchesPose, true)) {
         ++object.poseWatchers;

@@ -48,6 +48,12 @@ protected:
 
     /// Asks for `Moved`.
     void WatchPose();
+    /// Called from its late update, takes the component off the list until `WakeLateUpdate`: for one that often has
+    /// nothing to do, and knows when it has again.
+    void SleepLateUpdate() { hasLateUpdate = false; }
+    /// Safe at any time, and twice. A component woken in the middle of the late updates is next called in the next
+    /// frame.
+    void WakeLateUpdate();
 
 private:
     friend class Object;

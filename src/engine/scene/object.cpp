@@ -22,6 +22,15 @@ template <class Match> void Collect(const Object& parent, Hidden hidden, Snapsho
     }
 }
 
+/// Most objects stand in a folder at the origin, and are spared the arithmetic.
+bool IsIdentity(const Pose& pose) {
+    const Vec3 p = pose.position;
+    const Quat r = pose.rotation;
+    const Vec3 s = pose.scale;
+    return p.x == 0 && p.y == 0 && p.z == 0 && r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 &&
+           s.z == 1;
+}
+
 Object* FirstNamed(const Object& parent, std::string_view name, Hidden hidden) {
     Snapshot<Object> found;
     Collect(parent, hidden, found, [&](const Object& object) { return object.name == name; });
@@ -122,6 +131,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
     }
     std::unique_ptr<Object> self = LeaveParent();
     target.children.push_back(std::move(self));
+    target.freshChildren.reserve(target.children.capacity());
     parent = &target;
     InvalidatePose();
     for (const auto& component : components) {
@@ -137,6 +147,10 @@ void Object::NoteChildrenChanged() const {
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
+    if (std::exchange(listedFresh, false)) {
+        std::erase(parent->freshChildren, this);
+        InvalidatePose();
+    }
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     parent->children.erase(place);
@@ -146,6 +160,8 @@ std::unique_ptr<Object> Object::LeaveParent() {
 
 Object& Object::AddChild(std::string childName, Vec3 localPosition) {
     Object& child = *children.emplace_back(new Object);
+    // Made now, so that reading the poses of the children allocates nothing later.
+    freshChildren.reserve(children.capacity());
     child.name = std::move(childName);
     child.local.position = localPosition;
     child.parent = this;
@@ -194,9 +210,15 @@ void Object::SetSiblingIndex(int index) {
 
 std::string Object::Path() const { return Parent() ? parent->Path() + '/' + name : name; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent->WorldPose().ApplyInverse(position)); }
+void Object::SetPosition(Vec3 position) {
+    const Pose& above = parent->WorldPose();
+    SetLocalPosition(IsIdentity(above) ? position : above.ApplyInverse(position));
+}
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(parent->Rotation().Inverse() * rotation); }
+void Object::SetRotation(Quat rotation) {
+    const Pose& above = parent->WorldPose();
+    SetLocalRotation(IsIdentity(above) ? rotation : above.rotation.Inverse() * rotation);
+}
 
 void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = Quat::AngleAxis(degrees, axis);
@@ -210,7 +232,8 @@ void Object::LookAt(Vec3 point) {
     }
 }
 
-// A stale object has only stale descendants, so moving it again costs nothing until its pose is read.
+// A stale object has only stale descendants, so moving it again costs nothing until its pose is read. Nor does a move
+// visit children whose poses nobody has read since the last.
 void Object::MarkPoseStale() {
     poseStale = true;
     // Stopping at the last watcher spares a walking enemy a dozen cache misses.
@@ -220,13 +243,23 @@ void Object::MarkPoseStale() {
             --untold;
         }
     }
-    for (const auto& child : children) {
+    // Marking a child only takes note, so nobody reads a pose meanwhile.
+    for (Object* child : freshChildren) {
+        child->listedFresh = false;
         child->InvalidatePose();
     }
+    freshChildren.clear();
 }
 
 const Pose& Object::RefreshPose() const {
-    world = parent ? parent->WorldPose() * local : local;
+    if (const Pose* above = parent ? &parent->WorldPose() : nullptr; above && !IsIdentity(*above)) {
+        world = *above * local;
+    } else {
+        world = local;
+    }
+    if (parent && !std::exchange(listedFresh, true)) {
+        parent->freshChildren.push_back(const_cast<Object*>(this));
+    }
     poseStale = false;
     return world;
 }

@@ -186,10 +186,14 @@ private:
     bool survives = false;
     std::uint8_t poseWatchers = 0;
     mutable bool poseStale = true;
+    /// In the parent's `freshChildren`.
+    mutable bool listedFresh = false;
     mutable Pose world;
     Pose local;
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
+    /// The children whose poses have been read since this last moved: the only ones that a move has to visit.
+    mutable std::vector<Object*> freshChildren;
     std::vector<std::unique_ptr<Component>> components;
 };
 

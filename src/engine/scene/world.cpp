@@ -154,6 +154,12 @@ void World::Reconcile(Component& component) {
     component.Enabled();
 }
 
+void World::Rejoin(Component& component) {
+    if (component.live && component.started) {
+        JoinRosters(component);
+    }
+}
+
 int World::CountBelow(const Object& object) {
     int count = object.ChildCount();
     for (const auto& child : object.children) {

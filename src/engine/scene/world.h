@@ -25,6 +25,8 @@ public:
     static void Notify(Snapshot<Component>& components);
     /// Enables or disables the component if its state asks for that. Safe to call at any time, and twice.
     void Reconcile(Component& component);
+    /// Puts a live component back on the lists of the hooks that it asks for again.
+    void Rejoin(Component& component);
 
     void Condemn(std::unique_ptr<Object> object) { doomedObjects.push_back(std::move(object)); }
     void Condemn(Component& component) { doomedComponents.emplace_back(component); }

@@ -9,6 +9,52 @@ namespace {
 
 using Path = TweenState::Path;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORSK_ADDRESS_SANITIZER
+#endif
+#endif
+
+/// Freed tweens, kept for the next ones.
+class SpareTweens {
+public:
+    static constexpr bool Kept =
+#if defined(ORSK_ADDRESS_SANITIZER) || defined(__SANITIZE_ADDRESS__)
+        false;
+#else
+        true;
+#endif
+
+    SpareTweens() { spares.reserve(Most); }
+
+    void* Take() {
+        if (spares.empty()) {
+            return ::operator new(sizeof(TweenState));
+        }
+        void* memory = spares.back();
+        spares.pop_back();
+        return memory;
+    }
+
+    void Give(void* memory) {
+        if (spares.size() < Most) {
+            spares.push_back(memory);
+        } else {
+            ::operator delete(memory);
+        }
+    }
+
+private:
+    static constexpr std::size_t Most = 512;
+    std::vector<void*> spares;
+};
+
+/// Never destroyed: tweens may end after the statics.
+SpareTweens& Spares() {
+    static auto* spares = new SpareTweens;
+    return *spares;
+}
+
 Vec3 TurnOf(const Object& object) { return object.LocalRotation().EulerAngles(); }
 void SetTurn(Object& object, Vec3 degrees) { object.SetLocalRotation(Quat::Euler(degrees)); }
 void SetScale(Object& object, Vec3 scale) { object.SetLocalScale(scale); }
@@ -71,6 +117,18 @@ template <class Change> Tween Tween::Edit(Change change) const {
         change(*state);
     }
     return *this;
+}
+
+void* TweenState::operator new(std::size_t size) {
+    return SpareTweens::Kept && size == sizeof(TweenState) ? Spares().Take() : ::operator new(size);
+}
+
+void TweenState::operator delete(void* memory, std::size_t size) noexcept {
+    if (SpareTweens::Kept && size == sizeof(TweenState)) {
+        Spares().Give(memory);
+    } else {
+        ::operator delete(memory);
+    }
 }
 
 Tween Tween::Make(const Referable& target, std::function<Numbers()> read, std::function<void(const Numbers&)> write,

@@ -24,6 +24,11 @@ struct TweenState final : Referable {
 
     TweenState(const Referable& of, float seconds);
 
+    // A fight makes and ends tweens all the time, so their storage is used again. Not under the address sanitizer,
+    // which is to catch a use after the end.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     bool IsDead() const;
     bool IsRunning() const { return !completed && !IsDead(); }
     /// The outermost sequence that holds this, or itself.

@@ -11,6 +11,7 @@
 #include "battle/enemies/loot/loot_events.h"
 #include "battle/enemies/status/status_effect.h"
 #include "battle/enemies/status/status_effect_handler.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/physics/body.h"
 #include "engine/ui/graphics.h"
 
@@ -284,6 +285,36 @@ TEST_F(EnemyTest, AZoneTicksAtOnceAndUntilItsTimeIsUp) {
     Advance(0.3f);
     EXPECT_FALSE(zone);
     EXPECT_EQ(enemy.MaxHealth - enemy.currentHealth, 50);
+}
+
+TEST_F(EnemyTest, ALookShowsWhileItsStatusHoldsAndNotInTheNextLife) {
+    Open();
+    EnemyMotor& enemy = SpawnNearGate("Raider");
+    const Object* frozen = enemy.object.FindDescendant("Frozen");
+    ASSERT_TRUE(frozen);
+    EXPECT_FALSE(frozen->IsActive());
+    Apply(enemy, "Freeze", 2);
+    Advance(0.1f);
+    EXPECT_TRUE(frozen->IsActive());
+    EXPECT_TRUE(frozen->Get<ParticleEffect>()->IsPlaying());
+    Kill(enemy);
+    Advance(1);
+    EXPECT_EQ(&SpawnNearGate("Raider"), &enemy);
+    Advance(0.1f);
+    EXPECT_FALSE(frozen->IsActive());
+}
+
+TEST_F(EnemyTest, AnArcherShootsTheSameArrowAgain) {
+    Open();
+    SpawnNearGate("Bowman").SetHealth(1e5f);
+    ASSERT_TRUE(CastleIsHitWithin(12));
+    const Ref<EnemyProjectile> arrow = FindAll<EnemyProjectile>(Hidden::Include).First();
+    ASSERT_TRUE(arrow);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(CastleIsHitWithin(12));
+    }
+    EXPECT_TRUE(arrow);
+    EXPECT_EQ(FindAll<EnemyProjectile>(Hidden::Include).Count(), 1);
 }
 
 TEST_F(EnemyTest, ACurvedShotLandsAndOneFromStraightAboveFallsStraight) {

@@ -110,6 +110,29 @@ TEST_F(Hud, CriticalHitsAreMarkedAndReusedTextsStartClean) {
     EXPECT_FALSE(Find<FloatingText>());
 }
 
+TEST_F(Hud, AFloodOfTextsKeepsTheNewestAndMakesNoMoreObjects) {
+    Start();
+    FloatingTextSpawner& spawner = *FloatingTextSpawner::Instance();
+    const auto flood = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            spawner.ShowFloatingText({}, float(i), StatusEffectType::None, false);
+            spawner.ShowFloatingTextWithText({}, "+", Color::Green);
+        }
+    };
+    flood();
+    const int shown = Count(spawner.Shown());
+    EXPECT_LT(shown, 1000);
+    EXPECT_EQ(spawner.Shown().back()->text, "+");
+    EXPECT_EQ(spawner.Shown().end()[-2]->text, "999");
+
+    // The texts that gave way are used again, rather than made anew.
+    const int objects = FindAll<FloatingText>(Hidden::Include).Count();
+    Advance(1.3f);
+    flood();
+    EXPECT_EQ(FindAll<FloatingText>(Hidden::Include).Count(), objects);
+    EXPECT_EQ(Count(spawner.Shown()), shown);
+}
+
 TEST_F(Hud, NotesOpenAndClose) {
     Start();
     ChallangeInfoPanel::Instance()->PrepareChallangeInfo("Enemies are faster.");

@@ -12,6 +12,8 @@ protected:
     EffectsTest() {
         Define("Burst", {.count = 5, .life = {1, 1}}).duration = 0.1f;
         Define("Stream", {.count = 10, .stream = true, .life = {0.5f, 0.5f}, .trailing = true}).looping = true;
+        // Without a trail, a loop rests between being told to start and to stop.
+        Define("Glow", {.count = 10, .stream = true, .life = {0.5f, 0.5f}}).looping = true;
     }
 
     static Effect& Define(const std::string& name, const Emitter& emitter) {
@@ -42,27 +44,45 @@ TEST_F(EffectsTest, ABurstRemovesItselfAfterItsLastParticleAndLeavesChanceAlone)
 }
 
 TEST_F(EffectsTest, ALoopRunsUntilStoppedAndThenDiesOut) {
-    const Ref<ParticleEffect> stream = SpawnEffect("Stream", {});
-    Advance(5.05f);
-    EXPECT_EQ(Count(Drawn()), 5);
+    for (const char* name : {"Stream", "Glow"}) {
+        const Ref<ParticleEffect> stream = SpawnEffect(name, {});
+        Advance(5.05f);
+        EXPECT_EQ(Count(Drawn()), 5);
 
-    stream->Stop();
-    Advance(0.2f);
-    EXPECT_FALSE(stream->IsEmitting());
-    EXPECT_TRUE(stream->IsPlaying());
-    EXPECT_EQ(Count(Drawn()), 3);
-    Advance(0.4f);
-    EXPECT_FALSE(stream);
+        stream->Stop();
+        Advance(0.2f);
+        EXPECT_FALSE(stream->IsEmitting());
+        EXPECT_TRUE(stream->IsPlaying());
+        EXPECT_EQ(Count(Drawn()), 3);
+        Advance(0.4f);
+        EXPECT_FALSE(stream) << name;
+    }
 }
 
 TEST_F(EffectsTest, SwitchingTheLoopOffFinishesTheRound) {
-    ParticleEffect& stream = AttachEffect(NewObject("Tower"), "Stream");
-    Advance(1.2f);
-    stream.SetLooping(false);
-    Advance(0.7f);
-    EXPECT_TRUE(stream.IsEmitting());
-    Advance(0.7f);
-    EXPECT_FALSE(stream.IsPlaying());
+    for (const char* name : {"Stream", "Glow"}) {
+        ParticleEffect& stream = AttachEffect(NewObject("Tower"), name);
+        Advance(1.2f);
+        stream.SetLooping(false);
+        Advance(0.7f);
+        EXPECT_TRUE(stream.IsEmitting());
+        Advance(0.7f);
+        EXPECT_FALSE(stream.IsPlaying()) << name;
+
+        // Shown again, it plays again, and ends again.
+        int finished = 0;
+        stream.OnFinished.Add(*this, [&] { ++finished; });
+        stream.ending = ParticleEffect::Ending::Hide;
+        stream.object.SetActive(false);
+        stream.object.SetActive(true);
+        stream.SetLooping(true);
+        Advance(2);
+        EXPECT_TRUE(stream.IsEmitting());
+        stream.Stop();
+        Advance(0.6f);
+        EXPECT_EQ(finished, 1) << name;
+        EXPECT_FALSE(stream.object.IsActive());
+    }
 }
 
 TEST_F(EffectsTest, APooledEffectPlaysAfreshAndStandsStillInAPause) {

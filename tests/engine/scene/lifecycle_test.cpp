@@ -173,5 +173,31 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_NEAR(moved.Position().y, 1, 1e-4f);
 }
 
+TEST_F(LifecycleTest, APoseFollowsEveryMoveAboveItWhetherOrNotItWasRead) {
+    Object& folder = NewObject("folder");
+    Object& walker = folder.AddChild("walker");
+    Object& hat = walker.AddChild("hat", {0, 2, 0});
+    Object& badge = hat.AddChild("badge", {1, 0, 0});
+    Object& other = NewObject("other", {0, 0, 5});
+    for (int move = 1; move <= 4; ++move) {
+        walker.SetPosition({static_cast<float>(move), 0, 0});
+        // Read now and then, reordered, or handed over to another parent and back.
+        if (move > 1) {
+            EXPECT_EQ(badge.Position(), Vec3(move + 1.f, 2, 0));
+        }
+        if (move == 2) {
+            hat.SetAsFirstSibling();
+        }
+        if (move == 3) {
+            hat.SetParent(&other, Keep::Local);
+            EXPECT_EQ(badge.Position(), Vec3(1, 2, 5));
+            hat.SetParent(&walker, Keep::Local);
+        }
+    }
+    folder.SetPosition({0, 0, -1});
+    EXPECT_EQ(badge.Position(), Vec3(5, 2, -1));
+    EXPECT_EQ(hat.Position(), Vec3(4, 2, -1));
+}
+
 } // namespace
 } // namespace orsk

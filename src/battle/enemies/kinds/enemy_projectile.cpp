@@ -1,6 +1,7 @@
 #include "battle/enemies/kinds/enemy_projectile.h"
 
 #include "battle/enemies/damagable.h"
+#include "core/pools/object_pool.h"
 #include "core/pools/pooled_effect.h"
 #include "engine/data/archive.h"
 #include "engine/effects/particle_effect.h"
@@ -15,18 +16,10 @@ namespace orsk {
 
 void EnemyProjectile::Created() {
     Get<Collider>()->OnEnter.Add(*this, &EnemyProjectile::Hit);
-    Get<ViewWatcher>()->OnLeftView.Add(*this, &EnemyProjectile::Leave);
+    Get<ViewWatcher>()->OnLeftView.Add(*this, &EnemyProjectile::End);
 }
 
 void EnemyProjectile::OnReturnToPool() { rb->Halt(); }
-
-void EnemyProjectile::Leave() {
-    if (auto* pooled = Get<Poolable>()) {
-        pooled->ReturnToPool();
-    } else {
-        object.Destroy();
-    }
-}
 
 void EnemyProjectile::LinearShoot(float damage, const IDamagable* target, float speed, float lifetime) {
     if (const Object* aim = target ? target->DamagableTransform() : nullptr) {
@@ -54,15 +47,23 @@ void EnemyProjectile::Launch(float damage, Vec3 velocity, bool falls, float life
     rb->velocity = velocity;
     rb->useGravity = falls;
     object.SetRotation(Quat::LookAlong(velocity));
-    if (auto* pooled = Get<Poolable>()) {
-        pooled->maxLifetime = lifetime;
-        pooled->SetEnabled(true);
-    } else {
-        object.DestroyAfter(lifetime);
+    timeLeft = lifetime;
+}
+
+void EnemyProjectile::Update() {
+    object.SetRotation(Quat::LookAlong(rb->velocity));
+    if ((timeLeft -= Time::Delta()) <= 0) {
+        End();
     }
 }
 
-void EnemyProjectile::Update() { object.SetRotation(Quat::LookAlong(rb->velocity)); }
+void EnemyProjectile::End() {
+    if (auto* pooled = Get<Poolable>()) {
+        pooled->ReturnToPool();
+    } else {
+        object.Destroy();
+    }
+}
 
 void EnemyProjectile::Hit(Collider& other) {
     auto* victim = other.Get<IDamagable>();
@@ -73,7 +74,7 @@ void EnemyProjectile::Hit(Collider& other) {
     if (hitVFXPrefab) {
         PlayPooledEffect(*hitVFXPrefab, Position());
     }
-    Leave();
+    End();
 }
 
 void EnemyProjectileTemplate::Build(Object& root) const {

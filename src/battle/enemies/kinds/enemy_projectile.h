@@ -29,12 +29,14 @@ public:
 
 private:
     void Created() override;
-    void Leave();
     void Update() override;
     void Launch(float damage, Vec3 velocity, bool falls, float lifetime);
     void Hit(Collider& other);
+    /// Back to its pool, or gone when it came from none.
+    void End();
 
     float hitDamage = 0;
+    float timeLeft = 0;
 };
 
 class EnemyProjectileTemplate final : public Template {
