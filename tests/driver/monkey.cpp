@@ -120,7 +120,7 @@ void LeaveLevel(const Player& player) {
         if (!TapAny(player, {"Resume"})) {
             PlayLevel(player);
         }
-    } else if (!TapAny(player, {"Pause", "Card1", "Card2", "Card3", "TutorialContinue"})) {
+    } else if (!TapAny(player, {"Close", "Pause", "Card1", "Card2", "Card3", "TutorialContinue"})) {
         // The game waits for a pad or an area, and only some are on offer.
         for (const Sight& thing : SeeThingsInReach()) {
             player.TapAt(*thing.reach);

@@ -7,7 +7,7 @@ namespace orsk::Census {
 
 /// Objects, components, assets, and all else that a `Ref` can name.
 std::size_t Referables();
-/// The subscriptions of all events, with those of destroyed owners that have not been swept yet.
+/// The subscriptions of all events whose owners are alive.
 std::size_t Handlers();
 
 } // namespace orsk::Census

@@ -7,28 +7,54 @@
 namespace orsk {
 namespace {
 
-std::size_t handlerCount = 0;
+/// Every list of handlers alive, the snapshots held by raises under way included, for the census.
+struct Listed {
+    Listed() : next(first) {
+        if (next) {
+            next->previous = this;
+        }
+        first = this;
+    }
+    Listed(const Listed&) = delete;
+    Listed& operator=(const Listed&) = delete;
+    virtual ~Listed() {
+        (previous ? previous->next : first) = next;
+        if (next) {
+            next->previous = previous;
+        }
+    }
+    virtual std::size_t Live() const = 0;
 
-/// A list that takes its handlers out of the count as it goes.
-template <class List> struct Counted : List {
-    explicit Counted(const List& other) : List(other) { handlerCount += this->size(); }
-    ~Counted() { handlerCount -= this->size(); }
+    static inline Listed* first = nullptr;
+    Listed* previous = nullptr;
+    Listed* next;
+};
+
+template <class List> struct Counted final : List, Listed {
+    explicit Counted(const List& other) : List(other) {}
+    std::size_t Live() const override {
+        return std::ranges::count_if(*this, [](const auto& handler) { return handler.owner.IsValid(); });
+    }
 };
 
 } // namespace
 
-std::size_t Census::Handlers() { return handlerCount; }
+std::size_t Census::Handlers() {
+    std::size_t count = 0;
+    for (const Listed* list = Listed::first; list; list = list->next) {
+        count += list->Live();
+    }
+    return count;
+}
 
 void EventBase::RemoveAll(const Referable& owner) {
     if (handlers) {
-        handlerCount -=
-            std::erase_if(Edit(), [&](const Handler& handler) { return handler.owner == owner.Identity(); });
+        std::erase_if(Edit(), [&](const Handler& handler) { return handler.owner == owner.Identity(); });
     }
 }
 
 void EventBase::Clear() {
     if (handlers.use_count() == 1) {
-        handlerCount -= handlers->size();
         handlers->clear();
     } else {
         handlers.reset();
@@ -44,9 +70,8 @@ int EventBase::Count() const {
 
 void EventBase::Append(Handler handler) {
     Handlers& list = Edit();
-    handlerCount -= std::erase_if(list, [](const Handler& other) { return !other.owner.IsValid(); });
+    std::erase_if(list, [](const Handler& other) { return !other.owner.IsValid(); });
     list.push_back(std::move(handler));
-    ++handlerCount;
 }
 
 void EventBase::RemoveLast(Ticket owner, const MethodBits& method) {
@@ -57,7 +82,6 @@ void EventBase::RemoveLast(Ticket owner, const MethodBits& method) {
     const auto last = std::find_if(list.rbegin(), list.rend(),
                                    [&](const Handler& h) { return h.owner == owner && h.method == method; });
     list.erase(std::next(last).base());
-    --handlerCount;
 }
 
 bool EventBase::Holds(Ticket owner, const MethodBits& method) const {

@@ -38,8 +38,13 @@ TEST_F(RoundTripTest, NothingPilesUp) {
                     last.bytes / 1024);
     }
     EXPECT_EQ(last.objects, first.objects);
-    EXPECT_LE(last.referables, first.referables);
-    EXPECT_LE(last.handlers, first.handlers);
+    // A leak grows by the trip, three a round. A system of the run is made when it is first needed, such as the one
+    // that hears a tap on an area of the ground, in whichever round first offers such an area; and the services
+    // poll for changes, with an answer on its way that holds two handlers, on one frame in fifteen.
+    constexpr std::size_t MadeOnceARun = 2;
+    constexpr std::size_t AnswerOnItsWay = 2;
+    EXPECT_LE(last.referables, first.referables + MadeOnceARun);
+    EXPECT_LE(last.handlers, first.handlers + AnswerOnItsWay);
     // Caches and reserves fill up over the first rounds, by about a megabyte.
     EXPECT_LE(last.bytes, first.bytes + 2'000'000);
 }
