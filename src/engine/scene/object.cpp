@@ -257,7 +257,8 @@ const Pose& Object::RefreshPose() const {
     } else {
         world = local;
     }
-    if (parent && !std::exchange(listedFresh, true)) {
+    // A doomed object has left its parent's children, though it keeps its place in the world until it is gone.
+    if (parent && !doomedSelf && !std::exchange(listedFresh, true)) {
         parent->freshChildren.push_back(const_cast<Object*>(this));
     }
     poseStale = false;

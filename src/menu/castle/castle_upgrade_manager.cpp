@@ -13,13 +13,14 @@ namespace {
 int RequiredLevel(const CastleUpgradeStageSO* stage) { return stage->stageData.requiredPlayerLevel; }
 
 void Record(const CastleUpgradeStageSO& stage) {
+    // A damaged save may hold any count, so none of them wraps round.
     const auto raise = [&](int& level, float& total, std::string_view stat) {
-        ++level;
+        level = SaturatingAdd(level, 1);
         total += stage.stageData.valueIncrease;
         Log::Info("{0} increased now its  + {1}", stat, total);
     };
     CastleUpgradeSaveData& save = PlayerSave().castleUpgrades;
-    ++save.totalUpgrades;
+    save.totalUpgrades = SaturatingAdd(save.totalUpgrades, 1);
     switch (stage.upgradeType) {
     case CastleUpgradeType::Damage: return raise(save.damageUpgradeLevel, save.totalDamageBonus, "Damage");
     case CastleUpgradeType::Range: return raise(save.rangeUpgradeLevel, save.totalRangeBonus, "Range");
