@@ -73,7 +73,8 @@ Snapshot<Collider> Space::Overlap(const Shape& shape, LayerMask layers, int limi
     }
     // A tower in a crowd wants the first few of many. When they are thick on the ground, going through all in the
     // order of their lives finds those sooner than putting the many that are near in order.
-    if (limit<NoLimit&& static_cast<double>(near) * near> WalkInOrder * limit * all) {
+    const bool crowded = static_cast<double>(near) * near > WalkInOrder * limit * all;
+    if (limit < NoLimit && crowded) {
         return FirstInOrder(shape, limit);
     }
 
