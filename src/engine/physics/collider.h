@@ -77,6 +77,7 @@ private:
     bool listens = false;
 };
 
+/// A ball: the shape of enemies, heroes and shots, and of the sensors that notice them.
 class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(float localRadius = 0.5f, Vec3 localCenter = {})
@@ -91,6 +92,7 @@ private:
     float radius;
 };
 
+/// A box `size` across that turns with its object, such as the ground, a building spot or a laser's beam.
 class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec3 localSize = Vec3::One, Vec3 localCenter = {}) : Collider(localCenter), size(localSize) {}

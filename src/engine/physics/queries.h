@@ -28,6 +28,7 @@ Snapshot<T> Overlap(Vec3 center, float radius, LayerMask layers = LayerMask::All
     }
 }
 
+/// Where a ray enters a collider, which way the surface faces there, and how far along the ray that is.
 struct RayHit {
     Ref<Collider> collider;
     Vec3 point;

@@ -15,6 +15,8 @@ public:
     virtual void Build(Object& root) const = 0;
 };
 
+/// A template with no numbers of its own, which calls its builder. The content loader makes one for each
+/// `AssetTypes::AddTemplate`.
 class FunctionTemplate final : public Template {
 public:
     explicit FunctionTemplate(std::function<void(Object&)> builder) : build(std::move(builder)) {}

@@ -13,6 +13,7 @@ enum class NotificationPermission { NotDetermined, Denied, Authorized, Provision
 
 constexpr bool IsGranted(NotificationPermission permission) { return permission >= NotificationPermission::Authorized; }
 
+/// A reminder that waits for its time, as the file keeps it.
 struct LocalNotification {
     std::string title;
     std::string body;

@@ -22,6 +22,7 @@ using FieldValue = std::variant<std::string, std::int64_t, ServerTimestamp, Fore
 /// `{{"message", text}, {"timestamp", milliseconds}}`. A stored null reads as an absent field.
 using DocumentFields = OrderedMap<std::string, FieldValue>;
 
+/// A record of the cloud, such as a mail or a line of chat, under the id by which it is stored.
 struct Document {
     std::string id;
     DocumentFields fields;
@@ -40,6 +41,7 @@ private:
     }
 };
 
+/// Which documents of a collection to read or to listen to, in what order and how many.
 struct DocumentQuery {
     /// "mailMessages"; a sub-collection is "collection/document/collection".
     std::string collection;
@@ -51,6 +53,7 @@ struct DocumentQuery {
 
 enum class ChangeKind { Added, Modified, Removed };
 
+/// What happened to one document, as a listener hears of it.
 struct DocumentChange {
     ChangeKind kind = ChangeKind::Added;
     Document document;

@@ -5,12 +5,14 @@
 
 namespace orsk {
 
+/// The player's account, as a login returns it.
 struct PlayerProfile {
     std::string playerId;
     /// Empty until the player has chosen one.
     std::string displayName;
 };
 
+/// One row of a leaderboard: a player, their score and their place.
 struct LeaderboardEntry {
     /// 0 is the best. Of equal scores, the earlier one stands higher.
     int position = 0;
