@@ -43,6 +43,7 @@ class CampaignThemeListener : public Component {
     void Disabled() final;
 };
 
+/// A picture of the campaign map, and what it shows in winter and in summer.
 struct CampaignImageEntry {
     Ref<Image> image;
     Ref<const Sprite> winterSprite;
@@ -61,6 +62,7 @@ private:
     void Apply(const std::string& theme) const override { UpdateImages(theme); }
 };
 
+/// An object of the campaign map, and the themes in which it shows.
 struct CampaignThemeObjectEntry {
     Ref<Object> targetObject;
     std::vector<std::string> activeThemes{CampaignThemeManager::DEFAULT_THEME};

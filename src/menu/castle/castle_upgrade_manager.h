@@ -8,6 +8,7 @@ namespace orsk {
 
 class AssetTypes;
 
+/// What a stage of the castle asks for, a player level and a price, and how much it adds.
 struct CastleUpgradeStage {
     int requiredPlayerLevel = 0;
     std::vector<ResourceRequirement> costs;

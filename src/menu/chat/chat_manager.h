@@ -4,6 +4,7 @@
 
 namespace orsk {
 
+/// A line of the chat room, as the cloud stores it.
 struct ChatMessage {
     std::string senderId;
     std::string senderName;

@@ -50,6 +50,7 @@ namespace ResourceManagerExtensions {
 
 using Entry = ResourceConversionSO::Entry;
 
+/// What a conversion by input amount spent and what it earned.
 struct Converted {
     int usedAmount = 0;
     int producedAmount = 0;

@@ -9,6 +9,7 @@ class Label;
 class ResourceTypeSO;
 struct HomeScreen;
 
+/// A counter of the resource bar: the resource, and the text and icon that show it.
 struct ResourceDisplay {
     Ref<const ResourceTypeSO> resource;
     Ref<Label> amountText;

@@ -13,6 +13,7 @@ public:
     static void QuitGame();
 };
 
+/// The way back to the home screen, for a screen that is a scene of its own.
 class ReturnToMainMenu {
 public:
     static void Return();

@@ -19,6 +19,7 @@ public:
     virtual int RollAmount(int min, int max) const = 0;
 };
 
+/// The key chests' dice, thrown with the game's seeded random numbers.
 class DropChanceCalculator final : public IRewardDropCalculator {
 public:
     bool ShouldDrop(float dropChance) const override;
@@ -39,6 +40,7 @@ public:
     std::vector<ResolvedReward> ExpandIfNeeded(const ResourceTypeSO& resource, int amount) const override;
 };
 
+/// What an opened key chest pays.
 class IChestRewardPool {
 public:
     virtual ~IChestRewardPool() = default;

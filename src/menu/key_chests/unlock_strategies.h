@@ -36,6 +36,7 @@ public:
     virtual std::string_view GetUnlockText() const = 0;
 };
 
+/// Opens the chest for its price in keys.
 class KeyUnlockStrategy final : public IChestUnlockStrategy {
 public:
     bool CanUnlock(const KeyChestConfigSO& config) const override;

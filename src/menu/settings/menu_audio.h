@@ -4,6 +4,7 @@
 
 namespace orsk {
 
+/// The menu's sounds that no widget plays by itself.
 class SoundManager {
 public:
     /// For a control that is not one of the kit's buttons, which click by themselves.

@@ -49,6 +49,7 @@ private:
     Rules rules;
 };
 
+/// The energy shop. A restock while the game runs also moves the reminder that energy is full.
 class EnergyShopController final : public TimedShopController {
 public:
     EnergyShopController();

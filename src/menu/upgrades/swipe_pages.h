@@ -50,6 +50,7 @@ private:
     Ref<Group> gains, statFieldContainer;
 };
 
+/// The pages of a hero on its upgrade panel, at its level and the next.
 class HeroUpgradeSwipePanelController final : public StatSwipePanelController {
 public:
     void Setup(const HeroInnitSO& hero, const HeroSaveData& record);
@@ -61,10 +62,12 @@ public:
     virtual void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) = 0;
 };
 
+/// The pages of an owned tower. Multishot and homing are left off them.
 class TowerSwipePanelController final : public InstanceSwipePanelController {
     void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) override;
 };
 
+/// The pages of an owned spell. Its cooldown stands among the stats, as some spells gain only that by a level.
 class SpellSwipePanelController final : public InstanceSwipePanelController {
     void Setup(const GameEntityInstanceData& instance, const InstancedDefinition& definition) override;
 };
