@@ -8,6 +8,7 @@ namespace orsk {
 
 class Archive;
 
+/// How a patch of burning ground hurts: how much, how often, how far, for how long, and whom.
 struct DamageZoneSettings {
     float damageAmount = 10;
     float duration = 10;

@@ -49,6 +49,7 @@ private:
     EnemyMotor& enemyMotor;
 };
 
+/// How much a healer gives each enemy near it, how near they must be, and how often it looks for new ones.
 struct HealSettings {
     float healAmount = 10;
     float healInterval = 5;

@@ -74,6 +74,7 @@ public:
     void Check(Problems& problems) const override;
 };
 
+/// A name of the roster, and the enemy it stands for.
 struct EnemyMapping {
     std::string key;
     Ref<const EnemyInnitDataSO> enemyData;

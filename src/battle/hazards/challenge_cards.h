@@ -49,6 +49,7 @@ public:
 
 // ---- For the enemies. A multiplier replaces the difficulty's, for the rest of the level.
 
+/// Gives the enemies that spawn from then on more health. Bosses keep their own.
 class EnemyHealthMultiplierSO final : public WaveModifierSO {
 public:
     float HealthMultiplier = 1.5f;
@@ -66,6 +67,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// Makes the enemies that spawn from then on faster. Bosses keep their own pace.
 class EnemySpeedMultiplierSO final : public EnemyMultiplierCard {
 public:
     void ExecuteAbility(Object& anchor) override;
@@ -129,37 +131,44 @@ private:
     std::string_view noneLeft;
 };
 
+/// Switches on ground that hurts the hero. It is offered only on a map that has some.
 class ActivateHeroDamageAreaSO final : public HazardCard {
 public:
     ActivateHeroDamageAreaSO();
     bool IsEligible() const override;
 };
 
+/// Switches on ground that heals the enemies on it.
 class EnemyHealAreasSO final : public HazardCard {
 public:
     EnemyHealAreasSO();
 };
 
+/// Switches on ground that gives the enemies a burst of speed.
 class EnemySpeedAreasSO final : public HazardCard {
 public:
     EnemySpeedAreasSO();
 };
 
+/// Switches on traps that hurt the hero while it stands in them.
 class HeroTrapAreasSO final : public HazardCard {
 public:
     HeroTrapAreasSO();
 };
 
+/// Switches on one of the map's totems that heal the enemies.
 class EnemyHealTowersSO final : public HazardCard {
 public:
     EnemyHealTowersSO();
 };
 
+/// Switches on one of the map's totems that speed the enemies up.
 class EnemySpeedTowersSO final : public HazardCard {
 public:
     EnemySpeedTowersSO();
 };
 
+/// Switches on one of the map's towers that hurt the hero within their reach.
 class HeroDamageTowersSO final : public HazardCard {
 public:
     HeroDamageTowersSO();

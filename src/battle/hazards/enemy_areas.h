@@ -37,6 +37,7 @@ private:
     RoutineHandle pulsing;
 };
 
+/// Hurts the enemies inside at a steady beat.
 class EnemyDamageArea final : public PulsingEnemyArea {
 public:
     float damageAmount = 15;
@@ -50,6 +51,7 @@ private:
     void Affect(EnemyMotor& enemy) override;
 };
 
+/// Heals the enemies inside at a steady beat.
 class EnemyHealArea final : public PulsingEnemyArea {
 public:
     float healAmount = 2;

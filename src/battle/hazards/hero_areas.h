@@ -37,6 +37,7 @@ private:
     float original = 0;
 };
 
+/// Changes how often the hero strikes while it stands inside.
 class AttackCooldownArea final : public StatArea {
 public:
     /// 2 strikes twice as often.
@@ -47,6 +48,7 @@ private:
     float Factor() const override { return 1 / attackCooldownMultiplier; }
 };
 
+/// Scales the hero's chance of a critical hit while it stands inside.
 class CritChanceArea final : public StatArea {
 public:
     float critChanceMultiplier = 1;
@@ -56,6 +58,7 @@ private:
     float Factor() const override { return critChanceMultiplier; }
 };
 
+/// Scales the hero's speed while it stands inside.
 class SpeedArea final : public StatArea {
 public:
     float speedMultiplier = 1;
@@ -79,6 +82,7 @@ private:
     RoutineHandle pulsing;
 };
 
+/// Hurts the hero that stands inside. A map's hero damage towers hurt with one too.
 class DamageArea : public PulsingArea {
 public:
     float damageAmount = 10;
@@ -89,7 +93,7 @@ private:
     void Affect(BaseHero& hero) const final;
 };
 
-/// Ground on which no ability can be cast.
+/// Ground that claims to forbid abilities. Nothing that casts one asks it, so a trap only hurts.
 class ISilenceArea {
 public:
     virtual ~ISilenceArea() = default;
@@ -97,6 +101,7 @@ public:
     virtual bool IsPointInArea(Vec3 point) const = 0;
 };
 
+/// A damage area that bites every second, and claims to be silenced ground.
 class TrapArea final : public DamageArea, public ISilenceArea {
 public:
     TrapArea() { damageInterval = 1; }
@@ -105,6 +110,7 @@ public:
     bool IsPointInArea(Vec3 /*point*/) const override { return true; }
 };
 
+/// Heals the hero that stands inside.
 class HealArea final : public PulsingArea {
 public:
     float healAmount = 0;

@@ -36,7 +36,7 @@ public:
     Ref<Image> SpellImage;
 };
 
-// Actions for a button that closes something.
+/// An action for a button that closes something for good.
 struct DestroyButton {
     static void CallDestroy(Object& go) { go.Destroy(); }
 };

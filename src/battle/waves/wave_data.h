@@ -34,6 +34,7 @@ struct PathGroupData {
     void Fields(Archive& a);
 };
 
+/// One wave of a campaign level, as its rules expand: what each path sends.
 struct WaveData {
     std::vector<PathGroupData> pathGroups;
 };
@@ -52,6 +53,7 @@ struct PathEnemyRule {
     void Fields(Archive& a);
 };
 
+/// What one path of a campaign level sends, from the wave that first takes it on.
 struct PathSpawnConfiguration {
     std::string pathID;
     /// The first wave that takes this path.
@@ -104,6 +106,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// The groups of one wave of boss rush.
 struct BossRushWaveEntry {
     std::vector<EnemyGroup> enemyGroups;
 

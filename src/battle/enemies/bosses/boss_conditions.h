@@ -23,6 +23,7 @@ public:
     virtual bool ShouldTrigger(const BossMotor& boss, const TriggerMemory& memory) const = 0;
 };
 
+/// The castle or hero that the boss fights is within `distanceThreshold` of it.
 class DistanceToTargetTriggerCondition final : public AbilityTriggerConditionSO {
 public:
     float distanceThreshold = 5;
@@ -31,6 +32,7 @@ public:
     void Fields(Archive& a) override;
 };
 
+/// The boss's health is down to `threshold` per cent. By default it counts once in the boss's life.
 class HealthPercentageTriggerSO final : public AbilityTriggerConditionSO {
 public:
     float threshold = 50;
@@ -55,6 +57,7 @@ public:
     virtual bool ShouldBlock(const BossMotor& boss) const = 0;
 };
 
+/// Holds the ability back while the boss is near a castle.
 class CastleProximityBlockCondition final : public AbilityBlockConditionSO {
 public:
     float castleProximityDistance = 3;
@@ -68,6 +71,7 @@ private:
     mutable std::vector<Ref<Object>> castles;
 };
 
+/// Holds the ability back while the boss fights, or while it does not, as content chooses.
 class CombatStateBlockCondition final : public AbilityBlockConditionSO {
 public:
     bool blockWhileInCombat = true;

@@ -51,6 +51,7 @@ public:
     static bool IsBossRush();
 };
 
+/// Builds a `BossMotor` with the powers that content gives it.
 class BossTemplate final : public EnemyTemplate {
     bool IsBoss() const override { return true; }
     void Fields(Archive& a) override;
@@ -59,6 +60,7 @@ class BossTemplate final : public EnemyTemplate {
     BossPowers powers;
 };
 
+/// Builds an `InfiniteBoss`, such as the drake of endless mode.
 class InfiniteBossTemplate final : public EnemyTemplate {
     bool IsBoss() const override { return true; }
     EnemyMotor& AddMotor(Object& root, ModelView& /*view*/) const override { return root.Add<InfiniteBoss>(); }

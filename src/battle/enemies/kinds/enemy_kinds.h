@@ -53,6 +53,7 @@ public:
     void ActivateWeapon() override;
 };
 
+/// Builds an `ExplodeEnemy`, with the blast and the scorch mark that it leaves.
 class ExploderTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
@@ -61,6 +62,7 @@ class ExploderTemplate final : public EnemyTemplate {
     Ref<const Effect> decalObject;
 };
 
+/// Builds a `HealerMotor`, with how much it heals and how far.
 class HealerTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
@@ -68,6 +70,7 @@ class HealerTemplate final : public EnemyTemplate {
     HealSettings healing;
 };
 
+/// Builds a `RangedEnemy`, with the shot that it fires.
 class RangedTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;
@@ -77,6 +80,7 @@ class RangedTemplate final : public EnemyTemplate {
     float projectileLifetime = 5;
 };
 
+/// Builds a `TankMotor`, with the shaking of its blows.
 class TankTemplate final : public EnemyTemplate {
     void Fields(Archive& a) override;
     EnemyMotor& AddMotor(Object& root, ModelView& view) const override;

@@ -39,6 +39,7 @@ private:
     float timeLeft = 0;
 };
 
+/// Builds an enemy's shot, such as the bowmen's arrows.
 class EnemyProjectileTemplate final : public Template {
     void Build(Object& root) const override;
     void Fields(Archive& a) override;

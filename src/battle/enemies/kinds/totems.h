@@ -11,6 +11,7 @@ class EnemyMotor;
 class Label;
 class Model;
 
+/// A totem's tuning: how strong its aid is, how often it comes, and how near an enemy must be.
 struct TotemSettings {
     /// Of the most health healed, or of speed added.
     float percentage = 0;
@@ -90,6 +91,7 @@ private:
     void Aid(EnemyMotor& enemy) const override;
 };
 
+/// Builds a healing or a speed totem, with a dashed ring on the ground that shows how far it reaches.
 class TotemTemplate final : public Template {
 public:
     enum class Gift { Health, Speed };
