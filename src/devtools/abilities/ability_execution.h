@@ -36,6 +36,7 @@ private:
     RoutineHandle cooling;
 };
 
+/// An older ability button, by the template that builds it.
 class AbilityInnitSO final : public Asset {
 public:
     Ref<const Template> AbilityUIPrefab;

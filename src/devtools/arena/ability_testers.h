@@ -88,6 +88,7 @@ private:
     bool isAlive = true;
 };
 
+/// Empty stand-ins. The tester sits among the arena's props; the other is used nowhere.
 class BaseHeroAttacksTests {};
 class DebugTowerUpgradeTester final : public Component {};
 

@@ -73,6 +73,7 @@ private:
     int totalSpawned = 0;
 };
 
+/// An empty stand-in among the arena's tools.
 class WaveDebugTrigger final : public Component {};
 
 } // namespace orsk::dev

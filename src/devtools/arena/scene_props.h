@@ -50,6 +50,7 @@ private:
     void Update() override;
 };
 
+/// Loads a scene by its name, or logs why it cannot: the arena's Reload.
 class TestSceneLoad final : public Component {
 public:
     std::string sceneName;
@@ -57,6 +58,7 @@ public:
     void LoadScene() const;
 };
 
+/// Shows or hides another object, such as the arena's dummy or its panel of tools.
 class ToggleObject final : public Component {
 public:
     Ref<Object> targetObject;
@@ -64,10 +66,12 @@ public:
     void Toggle() const;
 };
 
+/// Lifts its object to the top of the scene as it starts.
 class RemoveParentAtStart final : public Component {
     void Started() override { object.SetParent(nullptr); }
 };
 
+/// An empty stand-in among the arena's props.
 class PoolTester final : public Component {};
 
 } // namespace orsk::dev

@@ -44,6 +44,7 @@ private:
     std::vector<Ref<Object>> pooledObjects;
 };
 
+/// The early battle's arrows and bombs, each kind in a pool of its own.
 class ObjectPool final : public SingleTemplatePool<ObjectPool> {};
 class ObjectPoolBomb final : public SingleTemplatePool<ObjectPoolBomb> {};
 

@@ -45,6 +45,7 @@ private:
     bool isDragging = false;
 };
 
+/// Marks the icon of the early ultimate; the `HeroUltimateAbility` beside it does the work.
 class HeroUlti final : public Component {};
 
 } // namespace orsk::dev

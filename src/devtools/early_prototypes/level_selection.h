@@ -76,6 +76,7 @@ private:
     bool unlocked = false;
 };
 
+/// An empty stand-in on the row of early level buttons.
 class DailyManager final : public Component {};
 
 } // namespace orsk::dev

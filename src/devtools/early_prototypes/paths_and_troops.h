@@ -36,6 +36,7 @@ private:
     void Started() override { GenerateRandomPoints(), CalculateTotalDistance(); }
 };
 
+/// A point of the early path, numbered by its place among its siblings.
 class PathPoint final : public Component {
 public:
     int pointIndex = 0;
@@ -54,6 +55,7 @@ class Troops final : public Component {
     bool attacking = false;
 };
 
+/// Empty stand-ins on the early soldier; `Troops` does the fighting.
 class TroopsController final : public Component {};
 class TroopsFight final : public Component {};
 

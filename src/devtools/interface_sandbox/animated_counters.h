@@ -47,6 +47,7 @@ private:
     RoutineHandle counting;
 };
 
+/// The sandbox's coin counter, which counts up to a gain or takes it at once.
 class UICoinManager final : public CountingText {
 public:
     UICoinManager() { icon.distance = 50; }
@@ -56,6 +57,7 @@ public:
     void UpdateCoinUI() const { Show(); }
 };
 
+/// The sandbox's score, which counts up to each gain.
 class UIScoreManager final : public CountingText {
 public:
     UIScoreManager() { icon.duration = 0.85f, icon.popSeconds = 0.25f; }

@@ -88,6 +88,7 @@ private:
     Tween pulse;
 };
 
+/// Gives a text a springy punch, from its size at rest each time.
 class TestPunchAnimation final : public Component {
 public:
     Ref<Label> targetText;

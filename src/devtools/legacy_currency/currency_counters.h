@@ -32,6 +32,7 @@ private:
     int count = 0;
 };
 
+/// The older count of diamonds, read again from the file at each scene load.
 class DiamondManager final : public Singleton<DiamondManager> {
 public:
     Event<int> OnDiamondCountUpdated;
@@ -48,6 +49,7 @@ private:
     StoredCount diamondCount{&CurrencySaveData::diamondCount, OnDiamondCountUpdated};
 };
 
+/// The older count of mana, which also shows on a label when it has one.
 class ManaManager final : public Singleton<ManaManager> {
 public:
     /// Optional.
@@ -66,6 +68,7 @@ private:
     StoredCount currentManaCount{&CurrencySaveData::manaCount, OnManaCountUpdated};
 };
 
+/// The older count of shards.
 class ShardManager final : public Singleton<ShardManager> {
 public:
     Event<int> OnShardCountUpdated;

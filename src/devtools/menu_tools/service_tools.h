@@ -21,8 +21,7 @@ class TestCloudLogin final : public Component {
     static Routine SignIn();
 };
 
-// The records of a test build's survey and cloud save.
-
+/// A tester's answers to the test build's survey. Nothing fills it in.
 struct TestBuildData {
     std::string playerId;
     std::string playerName;
@@ -31,6 +30,7 @@ struct TestBuildData {
     std::string question3answer;
 };
 
+/// A player's record for the test build's cloud save, which nothing fills in.
 struct TestPlayerIdentity {
     std::string playedId;
     std::string username;
@@ -38,6 +38,7 @@ struct TestPlayerIdentity {
     float health = 0;
 };
 
+/// An empty stand-in for the test build's cloud save.
 class TestCloudSaveManager {};
 
 } // namespace orsk::dev

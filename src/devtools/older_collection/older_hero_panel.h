@@ -26,6 +26,7 @@ public:
     void Show(float current, float most);
 };
 
+/// A hero's portrait in its rarity's frame. A tap reports the hero.
 class HeroPortreButtonUI final : public Fluent<HeroPortreButtonUI, RarityFrame> {
 public:
     HeroPortreButtonUI();

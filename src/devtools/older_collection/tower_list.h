@@ -11,6 +11,7 @@ struct TowerUpgradeCost;
 
 namespace dev {
 
+/// A tower's card in the older list. A tap on an unlocked one opens its upgrade.
 class TowerCardUI final : public Fluent<TowerCardUI, RarityFrame> {
 public:
     TowerCardUI();

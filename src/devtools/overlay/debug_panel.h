@@ -20,6 +20,7 @@ public:
     virtual void SetupPanel() = 0;
 };
 
+/// A tab of the overlay: its label, and how its panel is made.
 struct DebugTabEntry {
     std::string tabName;
     /// Fills a new column with the tab's widgets, and adds its component.

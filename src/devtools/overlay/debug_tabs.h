@@ -57,6 +57,7 @@ public:
     void SetupPanel() override;
 };
 
+/// Marks the one empty row of the offers tab.
 class OfferDebugEntryUI final : public Component {};
 
 void BuildDailyRewardTab(Object& panel);

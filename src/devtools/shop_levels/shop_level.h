@@ -21,6 +21,7 @@ protected:
     int incrementAmount;
 };
 
+/// Gives the castle more health at the start of each level, for the rest of the run.
 class IncrementInnitCastleHP final : public LevelMechanicAbilitySO {
 public:
     IncrementInnitCastleHP() : LevelMechanicAbilitySO(200) {}
@@ -36,6 +37,7 @@ public:
     void UpdateDescription() override { description = "Increment innit gold at the start of the level"; }
 };
 
+/// Raises the count of building spots that a level starts with, a number that no level reads.
 class IncrementInnitNodeCountSO final : public LevelMechanicAbilitySO {
 public:
     IncrementInnitNodeCountSO() : LevelMechanicAbilitySO(2) {}
@@ -43,6 +45,7 @@ public:
     void UpdateDescription() override { description = "Increment innit nodes at the start of the level"; }
 };
 
+/// One level of the prototype shop: its price, its wording and what it buys.
 struct ShopLevel {
     std::vector<ResourceRequirement> requirements;
     std::string description;
