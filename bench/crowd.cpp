@@ -155,6 +155,9 @@ private:
     int hits = 0;
 };
 
+/// The frames that count, apart from the fill, for a profiler to pick out (`--toggle-collect=*MeasuredFrame*`).
+[[gnu::noinline]] void MeasuredFrame(EndlessFight& fight) { fight.Step(); }
+
 void Crowd(benchmark::State& state) {
     constexpr int FramesToFillThePools = 600;
     EndlessFight fight(static_cast<int>(state.range()));
@@ -165,7 +168,7 @@ void Crowd(benchmark::State& state) {
     const std::int64_t allocationsBefore = Allocations();
     const int hitsBefore = fight.Hits();
     for ([[maybe_unused]] auto frame : state) {
-        fight.Step();
+        MeasuredFrame(fight);
     }
     if (Time::Delta() == 0) {
         Fatal("The level has paused, so this measured no fight.");

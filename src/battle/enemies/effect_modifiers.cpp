@@ -21,6 +21,12 @@ void SpeedModifier::ApplySlow(float slowRatio, float duration) {
 void SpeedModifier::SetRatio(float ratio) {
     slownessRatio = ratio;
     enemyMotor.movementSpeed = (1 - ratio) * enemyMotor.spawnSpeed;
+    enemyMotor.OnMotionChanged();
+}
+
+void SpeedModifier::Disabled() {
+    slownessRatio = 0;
+    enemyMotor.OnMotionChanged();
 }
 
 Routine SpeedModifier::Restore(float duration) {
@@ -61,17 +67,21 @@ void HealModifier::Disabled() {
 Routine HealModifier::HealAround() {
     while (true) {
         std::erase_if(healedEnemies, [](const EnemyLife& healed) { return !healed.Get(); });
+        // In order, so that a crowd around it is looked up rather than searched once for each.
+        const std::ptrdiff_t sorted = std::ssize(healedEnemies);
         for (EnemyMotor& enemy : Overlap<EnemyMotor>(Position(), settings.healRange, Layer::Enemy)) {
+            const EnemyLife life(enemy);
             if (&enemy.object == &object ||
-                std::ranges::find(healedEnemies, &enemy, &EnemyLife::Get) != healedEnemies.end()) {
+                std::binary_search(healedEnemies.begin(), healedEnemies.begin() + sorted, life)) {
                 continue;
             }
             if (settings.healParticlePrefab) {
                 Instantiate(*settings.healParticlePrefab, enemy.Position());
             }
             enemy.Heal(settings.healAmount);
-            healedEnemies.emplace_back(enemy);
+            healedEnemies.push_back(life);
         }
+        std::ranges::sort(healedEnemies);
         co_await Seconds(settings.healInterval);
     }
 }

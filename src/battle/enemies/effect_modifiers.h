@@ -23,7 +23,7 @@ public:
     float SlownessRatio() const { return slownessRatio; }
 
 private:
-    void Disabled() override { slownessRatio = 0; }
+    void Disabled() override;
     void SetRatio(float ratio);
     Routine Restore(float duration);
 

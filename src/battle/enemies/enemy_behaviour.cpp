@@ -18,14 +18,20 @@ namespace {
 constexpr float TurnToHero = 60;
 /// Waypoints a little to the side still count as ahead.
 constexpr float AheadDot = -0.3f;
+/// The square of the cosine of a quarter of a degree: nearer its way than that, an enemy has finished turning.
+constexpr float FacingCosine = 0.99998f;
 
 } // namespace
 
 void EnemyMotor::Update() {
     lastPosition = Position();
-    if (isStunned || !HasAlive()) {
-        return;
+    if (!isStunned && HasAlive()) {
+        Act();
     }
+    TellMotion();
+}
+
+void EnemyMotor::Act() {
     if (followsLane) {
         Walk();
     } else if (targetCastle) {
@@ -33,6 +39,14 @@ void EnemyMotor::Update() {
     } else if (DecisionIsDue()) {
         // Without a hero it stands at the end of its lane, where the castle is already inside its sensor.
         heldByHero ? FightHero() : damagableSensor->Rescan();
+    }
+}
+
+/// Besides every frame, at once where a stun comes or goes: a stunned enemy may be one that stands still.
+void EnemyMotor::TellMotion() {
+    if (const Motion now{isStunned, isMoving, movementSpeed, spawnSpeed}; toldMotion != now) {
+        toldMotion = now;
+        OnMotionChanged();
     }
 }
 
@@ -105,9 +119,16 @@ void EnemyMotor::StopMoving() {
 }
 
 void EnemyMotor::TurnTowards(Vec3 point) {
-    if (const Vec3 way = (point - Position()).WithY(0); way.SqrLength() > 0.001f) {
-        object.SetRotation(Slerp(object.Rotation(), Quat::LookAlong(way), vitals->turnSpeed * Time::Delta()));
+    const Vec3 way = (point - Position()).WithY(0);
+    if (way.SqrLength() <= 0.001f) {
+        return;
     }
+    // Most of a lane is straight, and an enemy that already faces its way has nothing to turn.
+    if (const float facing = Dot(object.Forward(), way);
+        facing > 0 && facing * facing >= FacingCosine * way.SqrLength()) {
+        return;
+    }
+    object.SetRotation(Slerp(object.Rotation(), Quat::LookAlong(way), vitals->turnSpeed * Time::Delta()));
 }
 
 void EnemyMotor::Chase(Vec3 point) {
@@ -245,6 +266,7 @@ void EnemyMotor::Stun(float duration) {
     StopMoving();
     isStunned = true;
     Animate(AnimatorReferences::isStunnedHash);
+    TellMotion();
     Run(stunRoutine, Recover(duration));
     if (wasAttacking) {
         OnAttackCanceled();
@@ -261,6 +283,7 @@ Routine EnemyMotor::Recover(float duration) {
         WalkTo(NearestWaypoint() + 1);
         damagableSensor->Rescan();
     }
+    TellMotion();
 }
 
 } // namespace orsk

@@ -36,6 +36,7 @@ constexpr float UsualHeight = 3;
 
 EnemyLook::EnemyLook(EnemyMotor& motor, ModelView& model, float height) : enemy(motor), view(model), top(height) {
     enemy.statusEffectHandler->OnChanged.Add(*this, &EnemyLook::ShowStatusEffects);
+    enemy.OnMotionChanged.Add(*this, &EnemyLook::ShowMotion);
 }
 
 void EnemyLook::Created() {
@@ -55,7 +56,7 @@ void EnemyLook::Enabled() {
     view.Flash(Color::Clear);
 }
 
-void EnemyLook::Update() {
+void EnemyLook::ShowMotion() {
     const float slowness = enemy.speedModifier->SlownessRatio();
     Show(State::Stunned, enemy.isStunned);
     Show(State::Slowed, slowness > 0);

@@ -20,7 +20,7 @@ private:
 
     void Created() override;
     void Enabled() override;
-    void Update() override;
+    void ShowMotion();
     void Flinch() const;
     void ShowStatusEffects();
     void Show(State state, bool on);

@@ -117,6 +117,7 @@ void EnemyMotor::OnGetFromPool() { damageListener->ResetHPBar(); }
 
 void EnemyMotor::OnReturnToPool() {
     ++life;
+    toldMotion.reset();
     ReleaseHero();
     ForgetLife();
     SetVitalParameters(*EnemyVitalParameters);
@@ -139,6 +140,7 @@ void EnemyMotor::ForgetLife() {
     currentIndex = 0;
     isStunned = false;
     statusEffectHandler->ClearAllEffects();
+    TellMotion();
 }
 
 void EnemyMotor::Animate(int state) const {

@@ -5,6 +5,8 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
+#include <compare>
+#include <optional>
 #include <span>
 
 namespace orsk {
@@ -67,8 +69,10 @@ public:
     /// Follows the `OnDeath` of a kill, for those who listen to every enemy in all its lives.
     static inline StaticEvent<EnemyMotor&> OnAnyDeath;
 
-    // These two keep their listeners through the pool.
+    // These three keep their listeners through the pool.
     Event<> OnMoveStarted;
+    /// Its stun, its slowness, whether it walks, or its pace has changed: what its look shows of its motion.
+    Event<> OnMotionChanged;
     /// At the end of its lane.
     Event<> OnArrived;
 
@@ -154,6 +158,8 @@ protected:
 private:
     void Created() override;
     void Update() override;
+    void Act();
+    void TellMotion();
     void ForgetLife();
     void Animate(int state) const;
 
@@ -197,6 +203,15 @@ private:
     /// Outlasts a hero that is destroyed, so that the enemy walks on.
     bool heldByHero = false;
     RoutineHandle stunRoutine;
+    /// What `OnMotionChanged` last told of, so that the look is not asked every frame.
+    struct Motion {
+        bool stunned = false;
+        bool moving = false;
+        float speed = 0;
+        float spawnSpeed = 0;
+        bool operator==(const Motion&) const = default;
+    };
+    std::optional<Motion> toldMotion;
 };
 
 /// Follows an enemy for one life: it reads as empty once that has ended, even if the pool has sent the body out again.
@@ -207,6 +222,13 @@ public:
 
     EnemyMotor* Get() const { return enemy && enemy->IsInPlay(life) ? enemy.Get() : nullptr; }
     bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
+    /// Orders by body, then by life, without reading either enemy.
+    auto operator<=>(const EnemyLife& other) const {
+        if (const auto order = std::compare_three_way()(enemy.Address(), other.enemy.Address()); order != 0) {
+            return order;
+        }
+        return std::compare_three_way()(life, other.life);
+    }
 
 private:
     Ref<EnemyMotor> enemy;

@@ -61,6 +61,8 @@ public:
     Ref(const Ref<U>& other) : target(other.Get()), ticket(other.ticket) {}
 
     T* Get() const { return ticket.IsValid() ? target : nullptr; }
+    /// Where the target was, even once it is gone: a key that keeps its order, never a way in.
+    const void* Address() const { return target; }
     operator T*() const { return Get(); }
 
     T* operator->() const {

@@ -15,11 +15,22 @@ void World::Roster::Leave(Component& component) {
     }
 }
 
+namespace {
+
+/// How many calls ahead a roster asks for a component's memory.
+constexpr int PrefetchAhead = 6;
+
+} // namespace
+
 void World::Roster::Call(void (Component::*hook)(), bool Component::* wanted) {
     // Those that join meanwhile are moved up with the rest, but not called before the next frame.
     int kept = 0;
     for (int i = 0, count = Count(members); i < Count(members); ++i) {
-        if (Component* component = members[i]; i < count && component && !component->IsDoomed()) {
+        // A component is far from the last one in memory: asking for it a few calls ahead hides the wait.
+        if (i + PrefetchAhead < count) {
+            __builtin_prefetch(members[i + PrefetchAhead]);
+        }
+        if (Component* component = members[i]; i < count && component) {
             (component->*hook)();
             if (!(component->*wanted)) {
                 Leave(*component);
@@ -138,6 +149,9 @@ void World::Notify(Snapshot<Component>& components) {
 
 void World::Reconcile(Component& component) {
     Create(component);
+    if (component.IsDoomed()) {
+        LeaveRosters(component);
+    }
     if (!component.enabled || !component.object.active) {
         Disable(component);
         return;
@@ -191,6 +205,9 @@ void World::RetireTree(Object& object) {
 }
 
 void World::JoinRosters(Component& component) {
+    if (component.IsDoomed()) {
+        return;
+    }
     if (component.hasUpdate) {
         updates.Join(component);
     }
@@ -199,10 +216,14 @@ void World::JoinRosters(Component& component) {
     }
 }
 
+void World::LeaveRosters(Component& component) {
+    updates.Leave(component);
+    lateUpdates.Leave(component);
+}
+
 void World::Disable(Component& component) {
     if (std::exchange(component.live, false)) {
-        updates.Leave(component);
-        lateUpdates.Leave(component);
+        LeaveRosters(component);
         component.Disabled();
     }
 }

@@ -29,7 +29,10 @@ public:
     void Rejoin(Component& component);
 
     void Condemn(std::unique_ptr<Object> object) { doomedObjects.push_back(std::move(object)); }
-    void Condemn(Component& component) { doomedComponents.emplace_back(component); }
+    void Condemn(Component& component) {
+        doomedComponents.emplace_back(component);
+        LeaveRosters(component);
+    }
     void CondemnLater(Object& object, float seconds) { fuses.push_back({object, Time::PreciseNow() + seconds}); }
 
 private:
@@ -55,6 +58,8 @@ private:
     static void Create(Component& component);
     static void RetireTree(Object& object);
     void JoinRosters(Component& component);
+    /// A doomed component is called no more, though its last hooks wait for the end of the frame.
+    void LeaveRosters(Component& component);
     void Disable(Component& component);
     void Finish(Component& component);
 

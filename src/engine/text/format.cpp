@@ -5,6 +5,8 @@
 #include "engine/time/date_time.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <fmt/format.h>
 
 namespace orsk {
@@ -55,9 +57,15 @@ struct Decimal {
     }
 
     Decimal(double value, int significant) : negative(value < 0) {
-        const std::string text = fmt::format("{:.{}e}", std::abs(value), significant - 1);
+        std::array<char, 64> buffer{};
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                           std::chars_format::scientific, significant - 1);
+        const std::string_view text(buffer.data(), written.ptr);
         const std::size_t exponent = text.find('e');
-        digits = text[0] + text.substr(2, exponent - 2);
+        digits.assign(1, text[0]);
+        if (exponent > 2) {
+            digits.append(text.substr(2, exponent - 2));
+        }
         point = 1 + ParseInt(text.substr(exponent + 1)).value_or(0);
     }
 

@@ -7,6 +7,8 @@
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 
+#include <bit>
+
 namespace orsk {
 
 namespace {
@@ -32,8 +34,9 @@ void StatusEffectHandler::ApplyEffect(const StatusEffectSO& so, float sourceDama
         return;
     }
     if (!effect.EffectData) {
-        effect = {.EffectData = so};
+        effect = {.EffectData = so, .burns = dynamic_cast<const BurnStatusEffectSO*>(&so)};
     }
+    present |= Bit(so.effectType);
     if (effect.AddStack(sourceDamage)) {
         // A copy, as a burst that kills empties the slot.
         const StatusEffectInstance burst = effect;
@@ -77,6 +80,7 @@ float StatusEffectHandler::GetDamageTakenModifier() const {
 }
 
 void StatusEffectHandler::RemoveEffect(StatusEffectType type) {
+    present &= ~Bit(type);
     if (std::exchange(Slot(type), {}).CurrentStacks == 0) {
         return;
     }
@@ -93,8 +97,9 @@ void StatusEffectHandler::ClearAllEffects() {
 }
 
 void StatusEffectHandler::Update() {
-    bool hasAny = false;
-    for (const StatusEffectType type : EnumValues<StatusEffectType>()) {
+    // Only the kinds present are read: the slots of all of them span several cache lines.
+    for (std::uint32_t left = present; left != 0; left &= left - 1) {
+        const auto type = static_cast<StatusEffectType>(std::countr_zero(left));
         StatusEffectInstance& effect = Slot(type);
         if (effect.isBurst) {
             Tick(effect);
@@ -102,15 +107,16 @@ void StatusEffectHandler::Update() {
         if (effect.CurrentStacks > 0 && (effect.IsExpired() || !effect.EffectData)) {
             RemoveEffect(type);
         }
-        hasAny |= effect.CurrentStacks > 0;
     }
     // Most enemies have nothing to watch, most of the time.
-    SetEnabled(hasAny);
+    if (present == 0) {
+        SetEnabled(false);
+    }
 }
 
 void StatusEffectHandler::Tick(StatusEffectInstance& effect) {
     effect.Timer -= Time::Delta();
-    if (const auto* burn = DataAs<BurnStatusEffectSO>(effect); burn && burn->tickInterval > 0) {
+    if (const BurnStatusEffectSO* burn = effect.EffectData ? effect.burns : nullptr; burn && burn->tickInterval > 0) {
         effect.tickTimer += Time::Delta();
         // A tick that kills empties the slot, which ends the loop.
         while (effect.tickTimer >= burn->tickInterval) {

@@ -11,12 +11,15 @@ namespace orsk {
 
 class EnemyMotor;
 class StatusEffectProgressBarUI;
+class BurnStatusEffectSO;
 class StatusEffectSO;
 
 /// One kind of effect on one enemy.
 struct StatusEffectInstance {
     /// Empty while the enemy is free of it.
     Ref<const StatusEffectSO> EffectData;
+    /// The same asset, when it is a burn: it is asked at every tick.
+    const BurnStatusEffectSO* burns = nullptr;
     int CurrentStacks = 0;
     /// Runs down only after the burst.
     float Timer = 0;
@@ -61,7 +64,11 @@ private:
     StatusEffectInstance& Slot(StatusEffectType type) { return activeEffects[static_cast<int>(type)]; }
     const StatusEffectInstance& Slot(StatusEffectType type) const { return activeEffects[static_cast<int>(type)]; }
 
+    static std::uint32_t Bit(StatusEffectType type) { return 1u << static_cast<int>(type); }
+
     EnemyMotor& enemyMotor;
+    /// A bit for each kind whose slot holds an effect.
+    std::uint32_t present = 0;
     std::array<StatusEffectInstance, Kinds> activeEffects;
     std::array<Ref<StatusEffectProgressBarUI>, Kinds> activeBars;
 };
