@@ -2,8 +2,10 @@
 #include "core/events/event_bus.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
+#include "engine/application.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "support/game_test.h"
 
 namespace orsk {
@@ -86,6 +88,41 @@ TEST_F(FirstPlayableTest, LeavingAnyLessonForTheMenuLeavesAWayThrough) {
     }
     PlayTutorial(player);
     ExpectTutorialDone();
+}
+
+TEST_F(FirstPlayableTest, ThePromptRingsStayInViewAndOffTheHeroAtEveryAspect) {
+    // The buttons stand at the HUD's margin from the bottom, which leaves a ring round them little room.
+    const auto expectRingInView = [&](const char* prompt) {
+        const Vec2 usual = App().screenSize;
+        for (const Vec2 size : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{960, 720}}) {
+            App().screenSize = size;
+            Step(2);
+            // Over a whole breath of the ring, which goes on while the game waits.
+            for (int frame = 0; frame < 90; ++frame) {
+                Step();
+                const Rect ring = FindNamed(prompt)->FindChild("Ring")->Get<Widget>()->PixelRect();
+                ASSERT_TRUE(Rect({{}, size}).Contains(ring.min) && Rect({{}, size}).Contains(ring.max))
+                    << Format("{0} at {1}, frame {2}: {3} {4}", prompt, size, frame, ring.min, ring.max);
+                if (const Object* portrait = FindNamed("HeroPortrait")) {
+                    const Rect beside = portrait->Get<Widget>()->PixelRect();
+                    const Vec2 centre = ring.Center();
+                    const Vec2 nearest{Clamp(centre.x, beside.min.x, beside.max.x),
+                                       Clamp(centre.y, beside.min.y, beside.max.y)};
+                    ASSERT_GT(Distance(centre, nearest), ring.Width() / 2) << Format("{0} at {1}", prompt, size);
+                }
+            }
+        }
+        App().screenSize = usual;
+    };
+    Launch();
+    player.WaitUntilScene("Level_Tutorial");
+    PlayUntil(player, "SpellPrompt");
+    expectRingInView("SpellPrompt");
+    PlayLevel(player);
+    Tap({"NextLevel"});
+    EnterTheFirstLevel();
+    PlayUntil(player, "AbilityPrompt");
+    expectRingInView("AbilityPrompt");
 }
 
 TEST_F(FirstPlayableTest, AHeroMovedBeforeHisLessonStillGetsTheMarker) {

@@ -80,6 +80,8 @@ void HoldLevelFor(CardManager& hand) {
     hand.OnCardsActivated.Add(hud, [&hud] {
         hud.DeactivateBottomUI();
         hud.CloudEffectImage->SetActive(true);
+        // A wave banner stands still with the game, and the cards would hide its words and leave only its band.
+        hud.bannerSlot->SetActive(false);
     });
     hand.OnDefaultCardSelected.Add(hud, &GameplayUI::ActivateBottomUI);
 

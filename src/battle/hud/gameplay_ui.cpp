@@ -45,6 +45,7 @@ void GameplayUI::ShowGlobalDestroyButton(bool show) { globalDestroyButton->SetAc
 void GameplayUI::ActivateBottomUI() {
     SetUIElementsActive(BottomUIObjects, true);
     CloudEffectImage->SetActive(false);
+    bannerSlot->SetActive(true);
     if (SpellButtonControler* spell = SpellButtonControler::Instance();
         spell && !PlayerSave().tutorialInGameCompleted) {
         spell->castButton->cooldownFill.SetActive(false);

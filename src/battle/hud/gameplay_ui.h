@@ -37,7 +37,7 @@ public:
     Ref<Widget> spellSlot;
     /// The top centre, up to 760 wide. It is the place of `XPBar`'s parent, which a boss bar hides meanwhile.
     Ref<Widget> bossBarSlot;
-    /// Where the wave banners appear.
+    /// Where the wave banners appear. A hand of cards hides it, and the bottom row brings it back.
     Ref<Widget> bannerSlot;
 
     Ref<Label> waveText;

@@ -28,31 +28,36 @@ constexpr float MarkerShareOfRoad = 0.72f;
 class Follower final : public Component {
 public:
     /// In canvas units; nothing while the target is away.
-    using Locator = std::function<std::optional<Vec2>()>;
+    using Locator = std::function<std::optional<Rect>()>;
+    enum class Takes { Place, PlaceAndSize };
 
-    explicit Follower(Locator where) : locate(std::move(where)) {}
+    explicit Follower(Locator where, Takes what = Takes::Place) : locate(std::move(where)), takes(what) {}
 
 private:
     void LateUpdate() override {
-        if (const std::optional<Vec2> point = locate()) {
-            object.SetPosition(Vec3::FromXY(*point));
+        if (const std::optional<Rect> rect = locate()) {
+            object.SetPosition(Vec3::FromXY(rect->Center()));
+            if (takes == Takes::PlaceAndSize) {
+                Get<Widget>()->SetSize(rect->Size());
+            }
         }
     }
 
     Locator locate;
+    Takes takes;
 };
 
 Follower::Locator OverWidget(const char* name) {
     return [name] {
         const Object* target = FindNamed(name);
-        return target ? std::optional(target->Get<Widget>()->CanvasRect().Center()) : std::nullopt;
+        return target ? std::optional(target->Get<Widget>()->CanvasRect()) : std::nullopt;
     };
 }
 
-std::optional<Vec2> OverTheBoss() {
+std::optional<Rect> OverTheBoss() {
     for (const EnemyMotor& enemy : FindAll<EnemyMotor>()) {
         if (enemy.IsBoss) {
-            return Canvas::FromWorld(enemy.Position() + Vec3::Up);
+            return Rect::Around(Canvas::FromWorld(enemy.Position() + Vec3::Up), {});
         }
     }
     return std::nullopt;
@@ -95,8 +100,8 @@ Button& AddPrompt(Canvas& canvas, const std::string& key, const char* realButton
     Group& prompt = AddGroup(canvas, key + "Screen").Cover();
     AddBackdrop(prompt).SetOpacity(0.4f);
     Button& button = AddTapArea(prompt, key).Sized(PromptSize).CenteredAt(Anchor::Center);
-    button.object.Add<Follower>(OverWidget(realButton));
-    AddPointingHand(button, handSide);
+    button.object.Add<Follower>(OverWidget(realButton), Follower::Takes::PlaceAndSize);
+    PointAtRoundButton(button, handSide);
     TutorialWorldObjectController::Instance()->Add(key, prompt);
     return button;
 }

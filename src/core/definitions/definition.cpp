@@ -79,7 +79,7 @@ void InstancedDefinition::GenerateUpgradeStages() {
         Log::Warning("{0} ParametricConfig.GoldResource is null for {1}! Gold costs will not be generated.", tag, ID());
     }
     GameEntityUpgradeStages = UpgradeStageGenerator::GenerateAllRarityStages(*ParametricConfig);
-    Log::Trace("{0} ✅ Generated {1} upgrade stages for {2} (all rarities, levels 0-39)", tag,
+    Log::Trace("{0} Generated {1} upgrade stages for {2} (all rarities, levels 0-39)", tag,
                GameEntityUpgradeStages.size(), Name());
 }
 

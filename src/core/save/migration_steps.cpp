@@ -196,7 +196,7 @@ void MigrationManager::Migrate_1_7_To_1_8(PlayerSaveData& data) {
             unlocked[MapDiffuculty::Normal].Add(level);
         }
     }
-    Log::Info("[Migration 1.7→1.8] ✅ Migrated level unlocks to difficulty-based system.");
+    Log::Info("[Migration 1.7→1.8] Migrated level unlocks to difficulty-based system.");
 }
 
 } // namespace orsk

@@ -79,7 +79,7 @@ UpgradeResult Upgrade(GameEntityInstanceData& instance, const InstancedDefinitio
     instance.ResetStatContainer();
     SpendResources(stage->ResourceRequirements);
     SaveProgress();
-    Log::Info("[UpgradeService] ✅ {0} instance '{1}' upgraded to level {2}!", instance.Type, instance.DisplayName,
+    Log::Info("[UpgradeService] {0} instance '{1}' upgraded to level {2}!", instance.Type, instance.DisplayName,
               instance.Level);
     return UpgradeResult::Success;
 }

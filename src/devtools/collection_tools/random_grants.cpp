@@ -29,7 +29,7 @@ void Grant(OrderedMap<std::string, Instance>& owned, const InstancedDefinition& 
     SaveProgress();
 
     const std::string kind = ToText(instance.Type);
-    Log::Info("[{0}RewardDebug] ✅ Granted {1} instance: {2} (ID: {3})", kind, ToLower(kind), instance.DisplayName,
+    Log::Info("[{0}RewardDebug] Granted {1} instance: {2} (ID: {3})", kind, ToLower(kind), instance.DisplayName,
               instance.InstanceID);
     RewardPopupController::Ensure().Show(std::vector<IconAmount>{{icon, 1}});
     Log::Info("[{0}RewardDebug] Showing reward popup for: {1}", kind, definition.ID());

@@ -53,7 +53,7 @@ void Apply(const Buff& buff, float value, float reported) {
     if (const SpellInstanceData* spell = EquippedSpell()) {
         const auto stats = spell->GetStatContainer();
         stats->AddModifier(buff.stat, {buff.id, buff.type, value});
-        Log::Info("[SpellRuntimeBuffDebugger] ✅ Applied {0}",
+        Log::Info("[SpellRuntimeBuffDebugger] Applied {0}",
                   Format(buff.report, reported, stats->GetEffectiveStat(buff.stat), spell->DisplayName));
     }
 }
@@ -97,7 +97,7 @@ void RaritySystemTestHelper::CreateInstancesWithRarities() {
                   spell.GetMaxLevel(), spell.CanUpgrade(), spell.GetPassiveAbilitySlotCount());
     }
     SaveProgress();
-    Log::Info("✅ Created 4 Meteor instances with different rarities!");
+    Log::Info("Created 4 Meteor instances with different rarities!");
     // Its slots must not go on showing the spells that are gone.
     CollectionUIController::Redraw();
 }
@@ -125,7 +125,7 @@ void RaritySystemTestHelper::CreateCommonAtMaxLevel() {
     spell.IsEquipped = true;
     PlayerSave().equippedSpellInstanceID = spell.InstanceID;
     SaveProgress();
-    Log::Info("✅ Created Common at MAX level (10)");
+    Log::Info("Created Common at MAX level (10)");
     Log::Info("   CanUpgrade: {0} (should be false)", spell.CanUpgrade());
 }
 
@@ -149,7 +149,7 @@ void SpellInstanceTestHelper::CreateTestMeteorInstances() {
                   CreateMeteorInstance(level, name).InstanceID);
     }
     SaveProgress();
-    Log::Info("✅ Created {0} Meteor instances!", PlayerSave().spellInstances.Count());
+    Log::Info("Created {0} Meteor instances!", PlayerSave().spellInstances.Count());
     CollectionUIController::Redraw();
 }
 
@@ -164,7 +164,7 @@ void SpellInstanceTestHelper::EquipFirstMeteor() {
     }
     PlayerSave().equippedSpellInstanceID = first->first;
     SaveProgress();
-    Log::Info("✅ Equipped: {0}", first->second.DisplayName);
+    Log::Info("Equipped: {0}", first->second.DisplayName);
     CollectionUIController::Redraw();
 }
 
@@ -221,7 +221,7 @@ void SpellRuntimeBuffDebugger::ApplyAllBuffs() const {
         ApplyDamagePercentageIncrease();
     }
     ApplyAoEIncrease();
-    Log::Info("[SpellRuntimeBuffDebugger] ✅ All buffs applied!");
+    Log::Info("[SpellRuntimeBuffDebugger] All buffs applied!");
 }
 
 void SpellRuntimeBuffDebugger::RemoveAllBuffs() {
@@ -229,7 +229,7 @@ void SpellRuntimeBuffDebugger::RemoveAllBuffs() {
         for (const Buff& buff : {CooldownBuff, DamageBuff, DamageShareBuff, AreaBuff}) {
             spell->GetStatContainer()->RemoveModifier(buff.stat, buff.id);
         }
-        Log::Info("[SpellRuntimeBuffDebugger] ✅ Removed all debug buffs (instance: {0})", spell->DisplayName);
+        Log::Info("[SpellRuntimeBuffDebugger] Removed all debug buffs (instance: {0})", spell->DisplayName);
     }
 }
 

@@ -68,7 +68,7 @@ void SayTower(const Tower& tower) {
             const float effective = instance->GetStatContainer()->GetEffectiveStat(stat);
             const float live = LiveStat(tower.Stats, stat);
             Say("  - {0}: Effective={1:F2}, Tower={2:F2} {3}", stat, effective, live,
-                Approximately(effective, live) ? "✅ MATCHES" : "❌ MISMATCH");
+                Approximately(effective, live) ? "MATCHES" : "MISMATCH");
         }
     } else {
         Say("  Tower not using instance system (legacy mode)");

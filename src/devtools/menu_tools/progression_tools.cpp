@@ -133,11 +133,11 @@ void BossRushDebugTest::TryConvertResourceToChest() const {
     const std::vector<ChestSaveData>& slots = PlayerSave().chestSlots;
     for (int i = 0; i < Count(slots); ++i) {
         if (slots[i].state == ChestState::Empty && Chests().PlaceNewChest(i, chest->chestID)) {
-            Log::Info("[TEST] ✅ Placed chest {0} into slot {1}", chest->chestID, i);
+            Log::Info("[TEST] Placed chest {0} into slot {1}", chest->chestID, i);
             return;
         }
     }
-    Log::Warning("[TEST] ⚠️ No empty chest slot found.");
+    Log::Warning("[TEST] No empty chest slot found.");
 }
 
 void SimpleConverter::ConvertOnce() const {

@@ -62,7 +62,7 @@ void DailyRewardDebugUI::OnPrint() { Perform(&BetterDailyReward::DebugClaimMask)
 
 void DailyRewardDebugUI::Refresh() {
     if (const PlayerSaveData* save = FindPlayerSave(); save && dailyReward) {
-        infoText->SetText("📅 Active Day: {0}\n🎁 Next Unclaimed: {1}\n🧩 Mask: {2}\nCycle: {3}",
+        infoText->SetText("Active Day: {0}\nNext Unclaimed: {1}\nMask: {2}\nCycle: {3}",
                           dailyReward->GetActiveDayIndex() + 1, dailyReward->GetNextUnclaimedDay() + 1,
                           MaskDigits(save->dailyRewardClaimMask), save->dailyRewardCycleIndex);
     }
@@ -118,7 +118,7 @@ void GameElementDebugPanel::OnListAllIDs() {
         Log::Info("===== {0} IDs =====", heading);
         for (const auto& definition : definitions) {
             const IUnlockable* row = rows.Find(definition->ID());
-            Log::Info("{0} → {1}", definition->ID(), row && row->isUnlocked ? "Unlocked ✅" : "Locked ❌");
+            Log::Info("{0} → {1}", definition->ID(), row && row->isUnlocked ? "Unlocked" : "Locked");
         }
     });
     feedbackText->SetText("All IDs printed to console.");

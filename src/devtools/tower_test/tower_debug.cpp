@@ -36,9 +36,9 @@ void DebugSceneBootstrap::Created() {
     }
     if (MetaSaveManager::Instance()) {
         MetaSaveManager::EnsureLoaded();
-        Log::Info("[DebugBootstrap] ✅ Save data loaded");
+        Log::Info("[DebugBootstrap] Save data loaded");
     } else {
-        Log::Error("[DebugBootstrap] ❌ MetaSaveManager not found!");
+        Log::Error("[DebugBootstrap] MetaSaveManager not found!");
     }
 }
 

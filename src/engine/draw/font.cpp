@@ -44,6 +44,10 @@ public:
     Faces& operator=(const Faces&) = delete;
     ~Faces() { FT_Done_FreeType(library); }
 
+    bool Has(char32_t character) const {
+        return std::ranges::any_of(faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+    }
+
     /// Null only when no font is installed.
     FT_GlyphSlot Load(char32_t character, FT_Int32 flags) const {
         for (const char32_t wanted : {character, ReplacementCharacter, U'?'}) {
@@ -88,6 +92,8 @@ Faces& SharedFaces() {
 } // namespace
 
 std::optional<std::string> Font::Problem() { return SharedFaces().problem; }
+
+bool Font::Has(char32_t character) { return SharedFaces().Has(character); }
 
 float Font::Advance(char32_t character) {
     Faces& faces = SharedFaces();

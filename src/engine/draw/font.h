@@ -27,6 +27,8 @@ public:
     /// Says which font is not installed; nothing when all is well.
     static std::optional<std::string> Problem();
 
+    /// False for a character that is drawn as a stand-in, since neither font has it.
+    static bool Has(char32_t character);
     static float Advance(char32_t character);
     static GlyphField Field(char32_t character);
 };

@@ -132,7 +132,7 @@ void BetterDailyReward::AddDebugOffset(TimeSpan delta) {
 
 void BetterDailyReward::DebugFullReset() {
     StartAfresh();
-    Log::Info("🔁 [DailyReward DEBUG] Full reset completed. StartDate={0}", PlayerSave().dailyRewardStartDate);
+    Log::Info("[DailyReward DEBUG] Full reset completed. StartDate={0}", PlayerSave().dailyRewardStartDate);
     NotifyPanels();
 }
 
@@ -142,7 +142,7 @@ void BetterDailyReward::DebugClaimReward() {
 }
 
 void BetterDailyReward::DebugClaimMask() const {
-    Log::Info("💾 [DailyReward] Mask={0}, ActiveDay={1}, NextUnclaimed={2}",
+    Log::Info("[DailyReward] Mask={0}, ActiveDay={1}, NextUnclaimed={2}",
               std::bitset<CYCLE_LENGTH>(GetClaimMask()).to_string(), GetActiveDayIndex(), GetNextUnclaimedDay());
 }
 

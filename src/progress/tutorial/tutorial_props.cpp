@@ -7,6 +7,12 @@
 namespace orsk {
 namespace {
 
+/// Between a round button and the ring around it. With the ring's width and its breath, the ring's outside stays within
+/// the HUD's margin of the edge that the button stands at.
+constexpr float RingGap = 13;
+constexpr float RingWidth = 11;
+constexpr float RingBreath = 1.04f;
+
 void AddHand(Object& target, Vec2 from) {
     const Wiring wiring;
     // The picture points up and to the left, and is mirrored to come from any other side.
@@ -94,6 +100,14 @@ void PointAtButton(Object& cover, Vec2 from) {
         .top = Color::Clear, .radius = theme.radius * 1.7f, .borderWidth = 8, .borderColor = Lit(theme.trim, 0.6f)};
     Breathe(AddBox(cover, "Outline", outline).Cover(-14).Blocking(false), 1.04f);
     AddHand(AddGroup(cover, "Tip").CenteredAt(Anchor::Center + from * Vec2{0.45f, 0.25f}), from);
+}
+
+void PointAtRoundButton(Object& cover, Vec2 from) {
+    const Theme& theme = Theme::Get();
+    // The radius is clamped to half the side, which makes a circle of whatever size the cover takes.
+    const BoxPaint ring{.top = Color::Clear, .radius = Infinity, .borderWidth = RingWidth, .borderColor = theme.trim};
+    Breathe(AddBox(cover, "Ring", ring).Cover(-RingGap).Blocking(false), RingBreath);
+    AddHand(AddGroup(cover, "Tip").CenteredAt(Anchor::Center, from * 30), from);
 }
 
 } // namespace orsk

@@ -74,5 +74,8 @@ private:
 void AddPointingHand(Object& target, Vec2 from = {1, -1});
 /// The same for a button with a caption, which stays readable: an outline around `cover`, and the hand at a corner.
 void PointAtButton(Object& cover, Vec2 from);
+/// The same for a round button: a ring that hugs `cover`, thin enough to stay inside the screen and clear of the
+/// controls beside it when the button stands at the HUD's margin.
+void PointAtRoundButton(Object& cover, Vec2 from);
 
 } // namespace orsk

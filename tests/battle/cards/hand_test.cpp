@@ -1,6 +1,7 @@
 #include "battle/cards/card_level_test.h"
 #include "battle/cards/reroll.h"
 #include "battle/cards/wave_card_ui.h"
+#include "battle/hud/wave_banner.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/revive.h"
@@ -131,6 +132,21 @@ TEST_F(HandTest, AHandStillHoldsTheGameAfterAReviveOverIt) {
     player.Tap("Card1");
     Advance(1);
     EXPECT_GT(Time::Scale(), 0);
+}
+
+TEST_F(HandTest, AWaveBannerWaitsOutAHandUnseen) {
+    Play();
+    Stack({"GoldPurse"});
+    ShowWaveBanner(WaveBanner::NewWave, "NEW WAVE!");
+    Step();
+    ASSERT_TRUE(player.Sees("WaveBanner"));
+    Hand().ActivateCards();
+    player.WaitUntilVisible("Card1");
+    // Behind the cards, the paused banner would be a blank band: the cards hide its words.
+    EXPECT_FALSE(player.Sees("WaveBanner"));
+    player.Tap("Card1");
+    player.WaitUntilGone("Card1");
+    EXPECT_TRUE(player.Sees("\"NEW WAVE!\""));
 }
 
 TEST_F(HandTest, RerollsArePaidAndCountedForEachHand) {

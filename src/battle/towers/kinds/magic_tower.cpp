@@ -22,7 +22,7 @@ BeamLauncher::BeamLauncher(const Settings& authored, Tower& owner, Turret& mount
 
 void BeamLauncher::ActivateBeam(float duration) {
     if (isActive) {
-        Log::Warning("[BeamLauncher] ⚠️ Beam already active! Skipping activation. Current target: {0}",
+        Log::Warning("[BeamLauncher] Beam already active! Skipping activation. Current target: {0}",
                      currentTarget ? currentTarget->name : "");
         return;
     }

@@ -33,7 +33,7 @@ MultiTargetBeamLauncher::MultiTargetBeamLauncher(const Settings& authored, Tower
 
 void MultiTargetBeamLauncher::ActivateBeams() {
     if (IsActive()) {
-        Log::Warning("[MultiTargetBeamLauncher] ⚠️ Beams already active! Skipping activation. Current targets: {0}",
+        Log::Warning("[MultiTargetBeamLauncher] Beams already active! Skipping activation. Current targets: {0}",
                      Count(currentTargets));
         return;
     }
