@@ -59,6 +59,21 @@ std::uint16_t detail::NextComponentKind() {
 
 Object::~Object() = default;
 
+void Object::FreshChildren::Remove(const Object* child) {
+    const auto listed = first.begin() + near;
+    if (const auto at = std::find(first.begin(), listed, child); at != listed) {
+        std::move(at + 1, listed, at);
+        if (rest.empty()) {
+            --near;
+        } else {
+            first.back() = rest.front();
+            rest.erase(rest.begin());
+        }
+        return;
+    }
+    std::erase(rest, child);
+}
+
 void Object::SetActive(bool on) {
     if (activeSelf != on) {
         activeSelf = on;
@@ -131,7 +146,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
     }
     std::unique_ptr<Object> self = LeaveParent();
     target.children.push_back(std::move(self));
-    target.freshChildren.reserve(target.children.capacity());
+    target.freshChildren.Reserve(target.children.capacity());
     parent = &target;
     InvalidatePose();
     for (const auto& component : components) {
@@ -148,7 +163,7 @@ void Object::NoteChildrenChanged() const {
 
 std::unique_ptr<Object> Object::LeaveParent() {
     if (std::exchange(listedFresh, false)) {
-        std::erase(parent->freshChildren, this);
+        parent->freshChildren.Remove(this);
         InvalidatePose();
     }
     const auto place = parent->children.begin() + SiblingIndex();
@@ -161,7 +176,7 @@ std::unique_ptr<Object> Object::LeaveParent() {
 Object& Object::AddChild(std::string childName, Vec3 localPosition) {
     Object& child = *children.emplace_back(new Object);
     // Made now, so that reading the poses of the children allocates nothing later.
-    freshChildren.reserve(children.capacity());
+    freshChildren.Reserve(children.capacity());
     child.name = std::move(childName);
     child.local.position = localPosition;
     child.parent = this;
@@ -244,11 +259,11 @@ void Object::MarkPoseStale() {
         }
     }
     // Marking a child only takes note, so nobody reads a pose meanwhile.
-    for (Object* child : freshChildren) {
+    freshChildren.ForEach([](Object* child) {
         child->listedFresh = false;
         child->InvalidatePose();
-    }
-    freshChildren.clear();
+    });
+    freshChildren.Clear();
 }
 
 const Pose& Object::RefreshPose() const {
@@ -259,7 +274,7 @@ const Pose& Object::RefreshPose() const {
     }
     // A doomed object has left its parent's children, though it keeps its place in the world until it is gone.
     if (parent && !doomedSelf && !std::exchange(listedFresh, true)) {
-        parent->freshChildren.push_back(const_cast<Object*>(this));
+        parent->freshChildren.Add(const_cast<Object*>(this));
     }
     poseStale = false;
     return world;

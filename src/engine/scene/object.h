@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/layer.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -193,7 +194,39 @@ private:
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
     /// The children whose poses have been read since this last moved: the only ones that a move has to visit.
-    mutable std::vector<Object*> freshChildren;
+    ///
+    /// The first few stand in the object itself, which spares a moving object with a child or two the fetch of a
+    /// list of its own in every frame.
+    class FreshChildren {
+    public:
+        void Reserve(std::size_t count) { rest.reserve(count > Inline ? count - Inline : 0); }
+        void Add(Object* child) {
+            if (near < Inline) {
+                first[near++] = child;
+            } else {
+                rest.push_back(child);
+            }
+        }
+        /// Keeps the order of the rest.
+        void Remove(const Object* child);
+        void Clear() { near = 0, rest.clear(); }
+        template <class Visit> void ForEach(Visit visit) const {
+            for (int i = 0; i < near; ++i) {
+                visit(first[i]);
+            }
+            for (Object* child : rest) {
+                visit(child);
+            }
+        }
+
+    private:
+        static constexpr int Inline = 3;
+        std::array<Object*, Inline> first{};
+        /// How many of `first` are taken. `rest` is empty until all are.
+        int near = 0;
+        std::vector<Object*> rest;
+    };
+    mutable FreshChildren freshChildren;
     std::vector<std::unique_ptr<Component>> components;
 };
 

@@ -199,5 +199,26 @@ TEST_F(LifecycleTest, APoseFollowsEveryMoveAboveItWhetherOrNotItWasRead) {
     EXPECT_EQ(hat.Position(), Vec3(4, 2, -1));
 }
 
+TEST_F(LifecycleTest, EveryChildThatWasReadFollowsItsParentWhicheverOfThemLeaves) {
+    Object& walker = NewObject("walker");
+    Object& other = NewObject("other", {0, 0, 5});
+    std::vector<Object*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&walker.AddChild("child", {0, static_cast<float>(i), 0}));
+    }
+    // Each leaves in turn, from the front, the middle and the end of those that were read.
+    for (const int leaving : {1, 4, 0, 5}) {
+        for (const Object* child : children) {
+            (void)child->Position();
+        }
+        children[leaving]->SetParent(&other, Keep::Local);
+        walker.Translate(Vec3::Right);
+        for (int i = 0; i < Count(children); ++i) {
+            const Object& holder = children[i]->Parent() == &other ? other : walker;
+            EXPECT_EQ(children[i]->Position(), holder.Position() + Vec3(0, static_cast<float>(i), 0)) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace orsk
