@@ -5,6 +5,7 @@
 #include "app/scene_list.h"
 #include "devtools/overlay/debug_panel.h"
 #include "engine/application.h"
+#include "engine/base/large_pages.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "services/services.h"
@@ -13,6 +14,7 @@
 namespace orsk {
 
 std::vector<std::string> LaunchGame(const LaunchOptions& options) {
+    UseLargePages();
     App().dataDir = options.dataDir;
     App().developer = options.developer;
     App().screenSize = options.screenSize;
