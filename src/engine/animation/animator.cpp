@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/scene/system.h"
+#include "engine/scene/walk_ahead.h"
 
 #include <algorithm>
 
@@ -21,8 +22,6 @@ bool AsksFor(const std::vector<int>& parameters, const ClipSet::State& state) {
 } // namespace
 
 /// Steps the enabled animators, in the order in which they were enabled.
-constexpr int PrefetchAhead = 4;
-
 class AnimatorSystem final : public System {
 public:
     AnimatorSystem() : System(Phase::Animation) {}
@@ -36,14 +35,7 @@ public:
     void Step() override {
         // By index, because an event's handler may enable more animators. Those wait for the next frame.
         for (int index = 0, count = Count(animators); index < count; ++index) {
-            // Animators lie far apart: asking for one, and then for its object, a few steps ahead hides the wait.
-            if (index + 2 * PrefetchAhead < count) {
-                __builtin_prefetch(animators[index + 2 * PrefetchAhead].Address());
-            }
-            if (const Animator* ahead =
-                    index + PrefetchAhead < count ? animators[index + PrefetchAhead].Get() : nullptr) {
-                __builtin_prefetch(&ahead->object);
-            }
+            WalkAhead(animators, index);
             Animator* animator = animators[index];
             if (animator && animator->IsActiveAndEnabled()) {
                 animator->Step(Time::Delta());

@@ -1,13 +1,13 @@
 #include "engine/physics/space.h"
 
+#include "engine/scene/walk_ahead.h"
+
 namespace orsk {
 namespace {
 
 /// Going through the order of lives tests about `limit * all / near` colliders, and searching the cells `near`; this
 /// allows for the part of the near cells that the search does not reach.
 constexpr double WalkInOrder = 2;
-/// How many colliders ahead a refresh asks for their memory.
-constexpr int PrefetchAhead = 4;
 
 } // namespace
 
@@ -35,14 +35,7 @@ void Space::Invalidate(Collider& collider) {
 
 void Space::Refresh() {
     for (int i = 0; i < Count(stale); ++i) {
-        const int count = Count(stale);
-        // Colliders lie far apart: asking for one, and then for its object, a few steps ahead hides the wait.
-        if (i + 2 * PrefetchAhead < count) {
-            __builtin_prefetch(stale[i + 2 * PrefetchAhead]);
-        }
-        if (const Collider* ahead = i + PrefetchAhead < count ? stale[i + PrefetchAhead] : nullptr) {
-            __builtin_prefetch(&ahead->object);
-        }
+        WalkAhead(stale, i);
         Collider* collider = stale[i];
         if (!collider) {
             continue;

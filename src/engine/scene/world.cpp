@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/scene/walk_ahead.h"
+
 namespace orsk {
 
 void World::Roster::Join(Component& component) {
@@ -15,25 +17,11 @@ void World::Roster::Leave(Component& component) {
     }
 }
 
-namespace {
-
-/// How many calls ahead a roster asks for a component's memory.
-constexpr int PrefetchAhead = 4;
-
-} // namespace
-
 void World::Roster::Call(void (Component::*hook)(), bool Component::* wanted) {
     // Those that join meanwhile are moved up with the rest, but not called before the next frame.
     int kept = 0;
     for (int i = 0, count = Count(members); i < Count(members); ++i) {
-        // A component is far from the last one in memory: asking for it, and then for its object, a few calls
-        // ahead hides the wait.
-        if (i + 2 * PrefetchAhead < count) {
-            __builtin_prefetch(members[i + 2 * PrefetchAhead]);
-        }
-        if (const Component* ahead = i + PrefetchAhead < count ? members[i + PrefetchAhead] : nullptr) {
-            __builtin_prefetch(&ahead->object);
-        }
+        WalkAhead(members, i);
         if (Component* component = members[i]; i < count && component) {
             (component->*hook)();
             if (!(component->*wanted)) {
