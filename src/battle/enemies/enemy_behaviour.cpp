@@ -18,8 +18,8 @@ namespace {
 constexpr float TurnToHero = 60;
 /// Waypoints a little to the side still count as ahead.
 constexpr float AheadDot = -0.3f;
-/// The square of the cosine of a quarter of a degree: nearer its way than that, an enemy has finished turning.
-constexpr float FacingCosine = 0.99998f;
+/// The square of the cosine of a degree: nearer its way than that, an enemy has finished turning.
+constexpr float FacingCosine = 0.9997f;
 
 } // namespace
 

@@ -5,9 +5,10 @@
 namespace orsk {
 namespace {
 
-/// Going through the order of lives tests about `limit * all / near` colliders, and searching the cells `near`; this
-/// allows for the part of the near cells that the search does not reach.
-constexpr double WalkInOrder = 2;
+/// Going through the order of lives tests about `limit * all / near` colliders, and searching the cells `near`. In a
+/// crowd, timed both ways, a collider tested costs about the same in either: the cells' lists are shorter to test but
+/// are followed from place to place, and what they find must still be put in order.
+constexpr double WalkInOrder = 1;
 
 } // namespace
 
