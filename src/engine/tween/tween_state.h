@@ -57,8 +57,8 @@ struct TweenState final : Referable {
     Curve curve;
     bool realTime;
 
-    std::function<Numbers()> read;
-    std::function<void(const Numbers&)> write;
+    Tween::Read read;
+    Tween::Write write;
     std::optional<Numbers> from;
     Numbers to;
     bool relative = false;
