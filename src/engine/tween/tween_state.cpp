@@ -1,5 +1,6 @@
 #include "engine/tween/tween_state.h"
 
+#include "engine/base/spare_lists.h"
 #include "engine/math/random.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +38,8 @@ TweenState::TweenState(const Referable& of, float seconds)
     : target(of.Identity()), owner(target), host(HostOf(of)), duration(Max(0.f, seconds)),
       realTime(Time::Scale() == 0) {}
 
+TweenState::~TweenState() { SpareLists<Step>::Return(std::move(steps)); }
+
 bool TweenState::IsDead() const {
     return killed || !target.IsValid() || !owner.IsValid() || (host && host->IsDoomed()) ||
            (isStep && (!sequence || sequence->IsDead()));
@@ -57,6 +60,9 @@ void TweenState::AddStep(double start, TweenState& step) {
     step.isStep = true;
     step.sequence = this;
     step.passes = Max(step.passes, 1);
+    if (steps.capacity() == 0) {
+        steps = SpareLists<Step>::Borrow();
+    }
     steps.insert(std::ranges::upper_bound(steps, start, {}, &Step::start), {start, step});
     lastStepStart = start;
     duration = Max(duration, start + step.Span());
