@@ -79,7 +79,7 @@ void HeroVFXController::ShowReturn() {
     if (stars) {
         stars->SetActive(false);
     }
-    PlayPooledEffect(Assets::Get<Effect>("Revive"), Position());
+    PlayPooledEffect("Revive", Position());
     Audio::PlayAt("Heal", Position());
 }
 
