@@ -11,6 +11,8 @@ namespace {
 
 /// Frame lengths are floats, so sixty frames of 1/60 s may add up to a hair under a second.
 constexpr double TimeTolerance = 1e-6;
+/// Room for the steps of most sequences, so that a new list seldom grows.
+constexpr int FewestSteps = 8;
 
 const Object* HostOf(const Referable& target) {
     const auto* component = dynamic_cast<const Component*>(&target);
@@ -62,6 +64,7 @@ void TweenState::AddStep(double start, TweenState& step) {
     step.passes = Max(step.passes, 1);
     if (steps.capacity() == 0) {
         steps = SpareLists<Step>::Borrow();
+        steps.reserve(FewestSteps);
     }
     steps.insert(std::ranges::upper_bound(steps, start, {}, &Step::start), {start, step});
     lastStepStart = start;
