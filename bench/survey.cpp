@@ -85,13 +85,15 @@ void Level(benchmark::State& state, const std::string& scene) {
     std::int64_t allocations = 0;
     for ([[maybe_unused]] auto level : state) {
         Play([&] {
+            // One call after the step, so that bench/allocations.gdb can bracket each frame.
             const std::int64_t before = Allocations();
             run.Step();
+            const std::int64_t made = Allocations() - before;
             if (LiveEnemies() == 0 || Time::Delta() == 0) {
                 return true;
             }
-            allocations += Allocations() - before;
-            allocatingFrames += Allocations() > before ? 1 : 0;
+            allocations += made;
+            allocatingFrames += made > 0 ? 1 : 0;
             mostEnemies = Max(mostEnemies, LiveEnemies());
             if (++frames % FramesBetweenLooks == 0) {
                 const DrawStats drawn = display.Show();

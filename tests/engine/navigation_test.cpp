@@ -23,6 +23,8 @@ protected:
 };
 
 TEST_F(NavigationTest, WalksRoundAWallAndKnowsHowFarAtOnce) {
+    // A way found before, through the gap the other way round, leaves nothing in this one.
+    walker.SetDestination({11, 0, 9});
     walker.SetDestination({10, 0, 1});
     EXPECT_NEAR(walker.RemainingDistance(), 18, 1);
     walker.Stop();

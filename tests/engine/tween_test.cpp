@@ -90,6 +90,20 @@ TEST_F(TweenTest, OnlyCompletingCallsTheCompletion) {
     EXPECT_EQ(notes, "c");
 }
 
+TEST_F(TweenTest, ASequenceMadeWhereAnEndedOneWasPlaysOnlyItsOwnSteps) {
+    const Tween ended = Tween::Sequence(box).ThenCall(Note('a')).Then(Slide(1)).ThenCall(Note('b')).Then(Slide(2));
+    Advance(2.5f);
+    ASSERT_FALSE(ended);
+    const Tween fresh = Tween::Sequence(box).Then(Slide(4, 0.5f)).ThenCall(Note('x')).OnComplete(Note('!'));
+    ended.Kill();
+    Advance(0.25f);
+    EXPECT_NEAR(X(), 3, 1e-3);
+    Advance(0.25f);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(notes, "abx!");
+    EXPECT_FALSE(fresh);
+}
+
 TEST_F(TweenTest, DiesSilentlyWithItsTargetOrOwnerEvenFromInsideItsOwnStep) {
     Object& owner = NewObject("Owner");
     Tween::After(*this, 0.5f, Note('o')).OwnedBy(owner);

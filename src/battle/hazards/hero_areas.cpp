@@ -1,7 +1,7 @@
 #include "battle/hazards/hero_areas.h"
 
 #include "battle/heroes/base_hero.h"
-#include "engine/effects/particle_effect.h"
+#include "core/pools/pooled_effect.h"
 #include "engine/physics/collider.h"
 
 namespace orsk {
@@ -59,7 +59,7 @@ Routine PulsingArea::Pulse(Ref<BaseHero> hero) {
 }
 
 void DamageArea::Affect(BaseHero& hero) const {
-    SpawnEffect("HitShadow", hero.Position() + Vec3::Up * 1.5f);
+    PlayPooledEffect("HitShadow", hero.Position() + Vec3::Up * 1.5f);
     hero.TakeDamage(damageAmount, DamageType::Regular);
 }
 

@@ -61,18 +61,25 @@ void HeroVFXController::PlayFootStep(std::string_view foot) const {
     Audio::PlayAt("Footstep", Position());
 }
 
+/// The stars stay with the hero, hidden between knock-outs, and the return's burst comes from a pool.
 void HeroVFXController::ShowKnockOut() {
     view.material.coat = KnockedOutCoat;
-    stars = AttachEffect(view.object, "StunStars", Vec3::Up * view.GetModel().OverheadHeight()).object;
+    const Vec3 overhead = Vec3::Up * view.GetModel().OverheadHeight();
+    if (stars) {
+        stars->SetLocalPosition(overhead);
+        stars->SetActive(true);
+    } else {
+        stars = AttachEffect(view.object, "StunStars", overhead).object;
+    }
     Audio::PlayAt("HeroDown", Position());
 }
 
 void HeroVFXController::ShowReturn() {
     view.material.coat = Color::Clear;
     if (stars) {
-        stars->Destroy();
+        stars->SetActive(false);
     }
-    SpawnEffect("Revive", Position());
+    PlayPooledEffect("Revive", Position());
     Audio::PlayAt("Heal", Position());
 }
 

@@ -13,4 +13,8 @@ void PlayPooledEffect(const Effect& effect, Vec3 position, float scale, Quat rot
     particles.OnFinished.AddOnce(*shown.Get<Poolable>(), &Poolable::ReturnToPool);
 }
 
+void PlayPooledEffect(std::string_view name, Vec3 position, float scale, Quat rotation) {
+    PlayPooledEffect(Assets::Get<Effect>(name), position, scale, rotation);
+}
+
 } // namespace orsk

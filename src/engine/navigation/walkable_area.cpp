@@ -1,6 +1,6 @@
 #include "engine/navigation/walkable_area.h"
 
-#include <queue>
+#include <algorithm>
 
 namespace orsk {
 
@@ -17,19 +17,20 @@ bool WalkableArea::IsWalkable(Vec3 point) const { return CellAt(point.XZ()) != B
 
 Vec3 WalkableArea::NearestWalkable(Vec3 point) const { return Vec3::FromXZ(Nearest(point.XZ(), {}), point.y); }
 
-std::vector<Vec3> WalkableArea::FindPath(Vec3 from, Vec3 to) const {
+void WalkableArea::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+    corners.clear();
     const Vec2 start = Nearest(from.XZ(), {});
     const int startCell = CellAt(start);
     if (startCell == Blocked) {
-        return {};
+        return;
     }
     const Vec2 goal = Nearest(to.XZ(), islands[startCell]);
-    std::vector<Vec3> corners;
     if (start != from.XZ()) {
         corners.push_back(Vec3::FromXZ(start, from.y));
     }
     if (!IsClear(start, goal)) {
-        std::vector<Vec2> way = Search(startCell, CellAt(goal));
+        Search(startCell, CellAt(goal));
+        std::vector<Vec2>& way = scratch.way;
         way.push_back(goal);
         // Pull the way taut: keep only the points that hide the next one.
         Vec2 corner = start;
@@ -41,7 +42,6 @@ std::vector<Vec3> WalkableArea::FindPath(Vec3 from, Vec3 to) const {
         }
     }
     corners.push_back(Vec3::FromXZ(goal, from.y));
-    return corners;
 }
 
 /// `Blocked` where one cannot stand.
@@ -137,33 +137,37 @@ bool WalkableArea::IsClear(Vec2 from, Vec2 to) const {
     return false;
 }
 
-/// A* between two cells of one island. Gives the centres of the cells on the way.
-std::vector<Vec2> WalkableArea::Search(int start, int goal) const {
-    using Candidate = std::pair<float, int>;
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
-    std::vector<float> cost(islands.size(), Infinity);
-    std::vector<int> towardsGoal(islands.size(), Blocked);
+/// A* between two cells of one island. The way is the centres of the cells on it.
+void WalkableArea::Search(int start, int goal) const {
+    auto& [open, cost, towardsGoal, way] = scratch;
+    const auto push = [&open](float total, int cell) {
+        open.emplace_back(total, cell);
+        std::ranges::push_heap(open, std::greater());
+    };
+    open.clear();
+    cost.assign(islands.size(), Infinity);
+    towardsGoal.assign(islands.size(), Blocked);
 
     // Searching from the goal leaves the links pointing the way to walk.
     cost[goal] = 0;
-    open.emplace(0, goal);
-    while (open.top().second != start) {
-        const int cell = open.top().second;
-        open.pop();
+    push(0, goal);
+    while (open.front().second != start) {
+        const int cell = open.front().second;
+        std::ranges::pop_heap(open, std::greater());
+        open.pop_back();
         ForNeighbours(cell, [&](int next) {
             if (const float total = cost[cell] + Distance(CenterOf(cell), CenterOf(next)); total < cost[next]) {
                 cost[next] = total;
                 towardsGoal[next] = cell;
-                open.emplace(total + Distance(CenterOf(next), CenterOf(start)), next);
+                push(total + Distance(CenterOf(next), CenterOf(start)), next);
             }
         });
     }
 
-    std::vector<Vec2> way;
+    way.clear();
     for (int cell = start; cell != Blocked; cell = towardsGoal[cell]) {
         way.push_back(CenterOf(cell));
     }
-    return way;
 }
 
 } // namespace orsk

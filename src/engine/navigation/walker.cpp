@@ -26,7 +26,7 @@ void Walker::Created() { PerRun<Navigation>().walkers.emplace_back(this); }
 
 void Walker::SetDestination(Vec3 point) {
     if (const WalkableArea* area = WalkableArea::Instance()) {
-        corners = area->FindPath(Position(), point);
+        area->FindPath(Position(), point, corners);
         std::ranges::reverse(corners);
     } else {
         corners.assign(1, point.WithY(Position().y));

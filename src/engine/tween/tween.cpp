@@ -131,8 +131,7 @@ void TweenState::operator delete(void* memory, std::size_t size) noexcept {
     }
 }
 
-Tween Tween::Make(const Referable& target, std::function<Numbers()> read, std::function<void(const Numbers&)> write,
-                  Numbers to, float seconds) {
+Tween Tween::Make(const Referable& target, Read read, Write write, Numbers to, float seconds) {
     Tween tween;
     tween.state = *PerRun<TweenPlayer>().tweens.emplace_back(std::make_unique<TweenState>(target, seconds));
     tween.state->read = std::move(read);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/callback.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/ease.h"
 
-#include <functional>
 #include <string_view>
 
 namespace orsk {
@@ -29,7 +29,7 @@ enum class Loop { Restart, BackAndForth, Incremental };
 class Tween {
 public:
     static constexpr int Forever = -1;
-    using Call = std::function<void()>;
+    using Call = Callback<void()>;
 
     // ---- Of an object
 
@@ -157,8 +157,10 @@ private:
         return {float(n.at[0]), float(n.at[1]), float(n.at[2]), float(n.at[3])};
     }
 
-    static Tween Make(const Referable& target, std::function<Numbers()> read, std::function<void(const Numbers&)> write,
-                      Numbers to, float seconds);
+    using Read = Callback<Numbers()>;
+    using Write = Callback<void(const Numbers&)>;
+
+    static Tween Make(const Referable& target, Read read, Write write, Numbers to, float seconds);
     Tween StartAt(Numbers start) const;
     template <class Change> Tween Edit(Change change) const;
 

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_state.h"
 
+#include "engine/base/spare_lists.h"
 #include "engine/math/random.h"
 #include "engine/scene/component.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 /// Frame lengths are floats, so sixty frames of 1/60 s may add up to a hair under a second.
 constexpr double TimeTolerance = 1e-6;
+/// Room for the steps of most sequences, so that a new list seldom grows.
+constexpr int FewestSteps = 8;
 
 const Object* HostOf(const Referable& target) {
     const auto* component = dynamic_cast<const Component*>(&target);
@@ -37,6 +40,8 @@ TweenState::TweenState(const Referable& of, float seconds)
     : target(of.Identity()), owner(target), host(HostOf(of)), duration(Max(0.f, seconds)),
       realTime(Time::Scale() == 0) {}
 
+TweenState::~TweenState() { SpareLists<Step>::Return(std::move(steps)); }
+
 bool TweenState::IsDead() const {
     return killed || !target.IsValid() || !owner.IsValid() || (host && host->IsDoomed()) ||
            (isStep && (!sequence || sequence->IsDead()));
@@ -57,6 +62,10 @@ void TweenState::AddStep(double start, TweenState& step) {
     step.isStep = true;
     step.sequence = this;
     step.passes = Max(step.passes, 1);
+    if (steps.capacity() == 0) {
+        steps = SpareLists<Step>::Borrow();
+        steps.reserve(FewestSteps);
+    }
     steps.insert(std::ranges::upper_bound(steps, start, {}, &Step::start), {start, step});
     lastStepStart = start;
     duration = Max(duration, start + step.Span());

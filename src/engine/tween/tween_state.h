@@ -23,6 +23,8 @@ struct TweenState final : Referable {
     };
 
     TweenState(const Referable& of, float seconds);
+    /// Gives the list of steps back for the next sequence.
+    ~TweenState() override;
 
     // A fight makes and ends tweens all the time, so their storage is used again. Not under the address sanitizer,
     // which is to catch a use after the end.
@@ -57,8 +59,8 @@ struct TweenState final : Referable {
     Curve curve;
     bool realTime;
 
-    std::function<Numbers()> read;
-    std::function<void(const Numbers&)> write;
+    Tween::Read read;
+    Tween::Write write;
     std::optional<Numbers> from;
     Numbers to;
     bool relative = false;
@@ -68,7 +70,7 @@ struct TweenState final : Referable {
     float bounce = 0;
     std::uint64_t seed = 0;
 
-    /// By start time.
+    /// By start time. The storage comes from sequences that have ended.
     std::vector<Step> steps;
     double lastStepStart = 0;
     Ref<TweenState> sequence;

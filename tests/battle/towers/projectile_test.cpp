@@ -43,7 +43,8 @@ TEST_F(ProjectileTest, AShotNeitherFollowsAnEnemyIntoItsNextLifeNorOutlastsItsRe
     EnemyMotor& enemy = SpawnStanding(Origin(), 12);
     Take("TowerRocket").StartCurvedApproach(&enemy.object, 2, true);
     Projectile& shell = Take("DragonFire");
-    Object& pellet = Instantiate(*Assets::Get<ShotgunTowerTemplate>("ShotgunTower").slowProjectilePrefab, {-9, 0, 0});
+    Object& pellet = ObjectPoolManager::Instance()->GetObject(
+        *Assets::Get<ShotgunTowerTemplate>("ShotgunTower").slowProjectilePrefab, {-9, 0, 0});
     pellet.Get<SlowProjectile>()->SetTarget(enemy.object);
     pellet.Get<SlowProjectile>()->enemyLayer = Layer::Enemy;
     shell.LaunchParabola(enemy.object, 30, 1);

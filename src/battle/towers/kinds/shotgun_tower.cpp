@@ -2,6 +2,7 @@
 
 #include "battle/enemies/effect_modifiers.h"
 #include "battle/towers/turret.h"
+#include "core/pools/object_pool_manager.h"
 #include "engine/data/archive.h"
 #include "engine/models/model.h"
 #include "engine/physics/queries.h"
@@ -16,7 +17,7 @@ constexpr float PelletSpacing = 2;
 void SlowProjectileTemplate::Build(Object& root) const {
     BuildLook(root);
     root.Add<SlowProjectile>(*this);
-    root.DestroyAfter(maxLifetime);
+    root.Add<Poolable>().maxLifetime = maxLifetime;
 }
 
 void SlowProjectileTemplate::Fields(Archive& a) {
@@ -47,7 +48,7 @@ void SlowProjectile::HitTarget() {
         speed.ApplySlow(data->slowRatio, data->slowDuration);
     }
     data->ShowHit(Position());
-    object.Destroy();
+    Get<Poolable>()->ReturnToPool();
 }
 
 void ShotgunTowerTemplate::Build(Object& root) const { root.Add<ShotgunTower>(*this, turret.Build(root, *model)); }
@@ -90,7 +91,8 @@ void ShotgunTower::Shoot() {
     const Vec3 from = turret.AimAt(target->Position());
     for (const float side : {-1.f, 0.f, 1.f}) {
         const Vec3 start = from + turret.muzzle->Right() * (PelletSpacing * side);
-        SlowProjectile& pellet = *Instantiate(*data->slowProjectilePrefab, start).Get<SlowProjectile>();
+        SlowProjectile& pellet =
+            *ObjectPoolManager::Instance()->GetObject(*data->slowProjectilePrefab, start).Get<SlowProjectile>();
         pellet.SetTarget(*target);
         pellet.enemyLayer = data->enemyLayer;
     }
