@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program, as a person starts it: program_test.sh BUILD_DIR refusals|installed|window
+# The real program, as a person starts it: program_test.sh BUILD_DIR refusals|installed|window|repeats
 set -euo pipefail
 build=$1
 game=$build/orskaldia
@@ -60,6 +60,15 @@ window() {
     eventually click
     kill -TERM $pid
     wait $pid || fail "the game did not quit cleanly"
+}
+
+# The same seed and script play the same game twice, digest for digest: levels, relaunches and a wrong clock included.
+repeats() {
+    local script=$'career late\nmonkey 500 digest 50\nprint digest'
+    "$build/orskaldia-drive" --seed 3 - <<<"$script" >first.txt
+    "$build/orskaldia-drive" --seed 3 - <<<"$script" >second.txt
+    diff first.txt second.txt >&2 || fail "two runs of one seed went apart"
+    [[ $(wc -l <first.txt) == 11 ]] || fail "expected 11 digests: $(cat first.txt)"
 }
 
 "$2"

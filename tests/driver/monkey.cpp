@@ -191,7 +191,15 @@ void Monkey::Play(int inputs) {
         } catch (const Stuck& failure) {
             throw Stuck(Format("{0} (at input {1})", failure.what(), input));
         }
+        if (watch && input % watchEvery == 0) {
+            watch(input);
+        }
     }
+}
+
+void Monkey::Watch(int every, std::function<void(int input)> watcher) {
+    watchEvery = Max(every, 1);
+    watch = std::move(watcher);
 }
 
 float Monkey::Hesitation() {

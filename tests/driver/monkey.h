@@ -4,6 +4,8 @@
 #include "engine/base/ordered_map.h"
 #include "engine/math/random.h"
 
+#include <functional>
+
 namespace orsk::driver {
 
 /// A restless player: taps, double taps, drags and keys, and now and then a minimised, resized or relaunched window
@@ -17,6 +19,8 @@ public:
     Monkey(Session& game, std::uint64_t seed) : session(game), player(game.player), random(seed) {}
 
     void Play(int inputs);
+    /// Has `watcher` called with the number of every `every`th input once it is made and checked.
+    void Watch(int every, std::function<void(int input)> watcher);
     /// The inputs made in each scene, and the taps on each control, with how many of them left the screen as it was.
     std::string Report() const;
 
@@ -44,6 +48,8 @@ private:
     std::string tappedControl;
     std::string screenBeforeTap;
     float tapTime = 0;
+    int watchEvery = 0;
+    std::function<void(int input)> watch;
 };
 
 /// From anywhere at all, by the shortest way that a player has. The tutorial has no way out but through.

@@ -1,12 +1,17 @@
 #include "driver/report.h"
 
+#include "core/save/meta_save_manager.h"
 #include "core/save/save_store.h"
 #include "driver/session.h"
 #include "engine/application.h"
 #include "engine/data/json.h"
+#include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
 #include "platform/renderer.h"
+#include "services/storage/crypto.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +49,23 @@ PlayerSaveData ReadSave() {
     return std::move(*record);
 }
 
+template <class T> void AppendBytes(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// Names, activation and poses, bit for bit and in the order of the children.
+void AppendTree(std::string& bytes, const Object& object) {
+    bytes.append(object.name).push_back('\0');
+    AppendBytes(bytes, object.IsActiveSelf());
+    AppendBytes(bytes, object.LocalPose());
+    AppendBytes(bytes, object.ChildCount());
+    for (int child = 0; child < object.ChildCount(); ++child) {
+        AppendTree(bytes, object.Child(child));
+    }
+}
+
+std::string ShortDigest(std::string_view bytes) { return Sha256Hex(bytes).substr(0, 12); }
+
 } // namespace
 
 std::string InterfaceReport() {
@@ -69,6 +91,17 @@ std::string SavedValue(const std::string& path) {
     } catch (const nlohmann::json::exception&) {
         return "absent";
     }
+}
+
+std::string DigestReport() {
+    std::string tree;
+    AppendTree(tree, PerRun<World>().Root());
+    std::string chance;
+    AppendBytes(chance, RandomStream(Random()).Bits());
+    AppendBytes(chance, RandomStream(CosmeticRandom()).Bits());
+    return Format("frame {0} clock {1} scene {2} objects {3} tree {4} save {5} random {6}", Time::Frame(),
+                  Clock::UtcNow().Ticks(), Scenes::ActiveName(), PerRun<World>().ObjectCount(), ShortDigest(tree),
+                  FindPlayerSave() ? ShortDigest(ToJson(PlayerSave())) : "none", ShortDigest(chance));
 }
 
 std::string StatsReport(Session& session) {

@@ -82,11 +82,23 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
+/// `monkey N`, then `report`, `digest EVERY` or both.
 void RunMonkey(Session& session, Words& words) {
     Monkey monkey(session, session.Seed() + Time::Frame());
-    monkey.Play(RoundToInt(words.TakeNumber()));
-    if (!words.AtEnd()) {
-        Require(words.Take() == "report", "expected 'report' or nothing");
+    const int inputs = RoundToInt(words.TakeNumber());
+    bool report = false;
+    while (!words.AtEnd()) {
+        const std::string option = words.Take();
+        if (option == "digest") {
+            monkey.Watch(RoundToInt(words.TakeNumber()),
+                         [](int input) { Print(Format("input {0}: {1}", input, DigestReport())); });
+        } else {
+            Require(option == "report", "expected 'report', 'digest N' or nothing");
+            report = true;
+        }
+    }
+    monkey.Play(inputs);
+    if (report) {
         Print(monkey.Report());
     }
 }
@@ -148,6 +160,7 @@ const OrderedMap<std::string, Command> commands{
     {"print screen",  [](Session&, Words&) { Print(DescribeScreen()); }},
     {"print save",    [](Session&, Words&) { Print(SaveReport()); }},
     {"print stats",   [](Session& s, Words&) { Print(StatsReport(s)); }},
+    {"print digest",  [](Session&, Words&) { Print(DigestReport()); }},
     {"shot",          [](Session& s, Words& w) { s.Screenshot(w.TakeText()); }},
 };
 // clang-format on
