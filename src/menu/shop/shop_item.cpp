@@ -98,7 +98,8 @@ void ShopItemUI::SetInteractable(bool value) {
 }
 
 void ShopItemUI::SetUsesRemaining(int used, int max) {
-    const int remaining = Clamp(max - used, 0, max);
+    // A damaged record may say any number of uses.
+    const int remaining = max - Clamp(used, 0, max);
     buyButton->SetPrice("advert", Format("Watch Ad ({0}/{1})", remaining, max));
     SetInteractable(remaining > 0);
 }

@@ -19,10 +19,10 @@ template <class Stage> bool CanPayStage(const std::vector<Stage>& stages, int in
            ResourceManager::Instance()->HasEnoughResources(stages[index].ResourceRequirements);
 }
 
-/// An instance starts at level 1, so its first step is stage 0.
+/// An instance starts at level 1, so its first step is stage 0. A damaged record may hold any level at all.
 bool CanPayInstanceStage(std::string_view definitionID, EntityType type, int level) {
     const InstancedDefinition* definition = FindDefinition(definitionID, type);
-    return definition && CanPayStage(definition->UpgradeStages(), Max(level - 1, 0));
+    return definition && CanPayStage(definition->UpgradeStages(), level > 1 ? level - 1 : 0);
 }
 
 bool CanAffordHero(std::string_view id, int level) {

@@ -22,6 +22,8 @@
 #include "widgets/kit.h"
 #include "widgets/kit/buttons.h"
 
+#include <limits>
+
 namespace orsk {
 namespace {
 
@@ -163,6 +165,18 @@ TEST_F(CollectionScreenTest, ASpellLevelCostsAndGivesWhatItsPageSaid) {
         ASSERT_EQ(Shown(page.object, promised), promised);
     }
     EXPECT_EQ(page.price->gold.label.Text(), "MAX");
+}
+
+TEST_F(CollectionScreenTest, ADamagedLevelAsksForNoStageAndOverflowsNothing) {
+    // A record may say anything; the sanitizers see an overflow that a release build would not.
+    for (const int level : {std::numeric_limits<int>::min(), -1, 0}) {
+        const std::string id = AddTower("Archer", RarityType::Common, level);
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        EXPECT_EQ(Screen().CanAffordUpgradeByInstanceID(id, DefinitionType::Tower, level),
+                  Screen().CanAffordUpgradeByInstanceID(id, DefinitionType::Tower, 1))
+            << level;
+        (void)Screen().CanUpgradeAnyCollectionElement();
+    }
 }
 
 TEST_F(CollectionScreenTest, AHeroLevelCostsAndGivesWhatItsPanelSaid) {

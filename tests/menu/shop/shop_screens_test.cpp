@@ -11,6 +11,8 @@
 #include "progress/quests/quest_manager.h"
 #include "support/game_test.h"
 
+#include <limits>
+
 namespace orsk {
 
 namespace {
@@ -151,6 +153,20 @@ TEST_F(ShopScreensTest, TheTimedShopsPayOnceAndCountOnlyFinishedAdverts) {
     EXPECT_EQ(Player::Read("ForAdvert/Buy"), "Watch Ad (0/2)");
     EXPECT_TRUE(Player::Sees("ForAdvert/Purchased"));
     EXPECT_TRUE(QuestManager::Instance()->HasClaimableDailyQuest());
+}
+
+TEST_F(ShopScreensTest, ADamagedCountOfAdvertsShowsWithinItsBounds) {
+    // The sanitizers see an overflow in the count of uses that a release build would not.
+    for (const auto& [used, shown] : {std::pair{std::numeric_limits<int>::min(), "Watch Ad (2/2)"},
+                                      std::pair{std::numeric_limits<int>::max(), "Watch Ad (0/2)"}}) {
+        // The shop reads the count as the record loads.
+        PlayerSave().goldRewardedAdUsed = used;
+        SaveProgress();
+        Relaunch();
+        player.Tap("GoldPlus");
+        EXPECT_EQ(Player::Read("ForAdvert/Buy"), shown) << used;
+        player.Tap("GoldShop/Close");
+    }
 }
 
 TEST_F(ShopScreensTest, ClaimAllPaysBothScopesInOnePopUp) {
