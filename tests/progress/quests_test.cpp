@@ -4,6 +4,8 @@
 #include "progress/shop/player_segment.h"
 #include "support/save_test.h"
 
+#include <limits>
+
 namespace orsk {
 
 namespace {
@@ -74,6 +76,15 @@ TEST_F(QuestTest, AQuestPaysOnceAndItsRenewalResetsOnlyItsOwnChain) {
     EXPECT_EQ(PlayerSave().dailyQuestCompletedCount, 0);
     EXPECT_FALSE(PlayerSave().dailyQuestChainStageClaimed[0]);
     EXPECT_TRUE(PlayerSave().weeklyQuestChainStageClaimed[0]);
+}
+
+TEST_F(QuestTest, ADamagedCountOfQuestsDoneStopsAtTheMost) {
+    // The sanitizers see the overflow that a release build would let wrap round.
+    StartAt(8, 12);
+    PlayerSave().dailyQuestCompletedCount = std::numeric_limits<int>::max();
+    QuestEventRouter::OnAdWatched();
+    QuestManager::Instance()->ClaimQuest("daily_advert");
+    EXPECT_EQ(PlayerSave().dailyQuestCompletedCount, std::numeric_limits<int>::max());
 }
 
 using PlayerSegmentTest = SaveTest;

@@ -122,7 +122,8 @@ bool BaseQuestProcessor::Pay(QuestInstanceData& quest, std::string_view reason, 
     }
     // Marked first: a listener of the wallet may save, and must never save the pay without the mark.
     quest.isClaimed = true;
-    ++(PlayerSave().*rules.completedCount);
+    int& completed = PlayerSave().*rules.completedCount;
+    completed = SaturatingAdd(completed, 1);
     const std::vector<RewardEntry> rows =
         RewardResolverHelper::ResolveRewards({{definition->rewardType, definition->rewardAmount}});
     EarnAll(rows, reason);
