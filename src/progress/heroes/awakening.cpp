@@ -27,7 +27,8 @@ int MetaAwakenManager::GetShardCostForNext(int currentAwakeningLevel, int maxAwa
 }
 
 bool MetaAwakenManager::TryAwakenInMeta(const HeroInnitSO& hero) {
-    const int level = GetAwakeningLevelFromSave(hero.HeroID);
+    // A damaged record may hold a level below none, which is none.
+    const int level = Max(GetAwakeningLevelFromSave(hero.HeroID), 0);
     const int cost = GetShardCostForNext(level, Count(hero.passiveAbilities));
     if (cost == 0 || !ResourceManager::Instance()->Spend(hero.heroShard, cost, "awaken")) {
         return false;

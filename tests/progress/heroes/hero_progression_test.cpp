@@ -85,6 +85,12 @@ TEST_F(HeroProgressionTest, AwakeningCostsTenShardsAPerk) {
     HeroAwakeningManager::Ensure().HandleAwakening();
     EXPECT_EQ(HeroSelectionManager::Ensure().CurrentRuntimeData.AwakeningLevel, 1);
     EXPECT_EQ(MetaAwakenManager::GetAwakeningLevelFromSave("Bjorn"), 2);
+
+    // A damaged record's level below none awakens the first perk, which the screen then shows.
+    Record("Bjorn").AwakeningLevel = -1;
+    Give("BjornShard", 10);
+    EXPECT_TRUE(MetaAwakenManager::TryAwakenInMeta(hero));
+    EXPECT_EQ(MetaAwakenManager::GetAwakeningLevelFromSave("Bjorn"), 1);
 }
 
 TEST_F(HeroProgressionTest, ARollKeepsToTheHerosRarityAndARefusedOneIsFree) {
