@@ -22,7 +22,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=include_file_ctime,include_file_mtime ${CCACHE})
 endif()
 
+# Each segment starts a page of its own. Packed, this linker can start the part that is made read-only after relocation
+# in a page that nothing maps, and then the program does not load ("cannot apply additional memory protection").
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
