@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
@@ -12,13 +13,13 @@
 namespace orsk {
 namespace {
 
-#if defined(__has_feature)
+// The sanitizers bring allocators of their own, which the advice below would only confuse.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ORSK_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
 #define ORSK_OWN_ALLOCATOR 1
 #endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORSK_OWN_ALLOCATOR 1
 #endif
 
 #if defined(__linux__) && defined(__GLIBC__) && !defined(ORSK_OWN_ALLOCATOR)
@@ -58,8 +59,8 @@ void AdviseHeap() {}
 } // namespace
 
 void UseLargePages() {
-    static const bool advised = (AdviseHeap(), true);
-    (void)advised;
+    static std::once_flag advised;
+    std::call_once(advised, AdviseHeap);
 }
 
 } // namespace orsk

@@ -124,6 +124,8 @@ private:
     void CloseGaps();
 
     std::vector<Collider*> members;
+    /// A copy of each member's entry, in the order of lives. Its links to the cells mean nothing here. A member that
+    /// has left is a gap until there are enough of them to close.
     std::vector<Entry> byLife;
     int gaps = 0;
     /// In the order of `members`. A cell is a list through them, so that moving allocates nothing.
