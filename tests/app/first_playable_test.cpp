@@ -1,4 +1,6 @@
 #include "battle/towers/tower.h"
+#include "core/definitions/definition_database.h"
+#include "core/definitions/spell_definition.h"
 #include "core/events/event_bus.h"
 #include "core/save/meta_save_manager.h"
 #include "driver/bot.h"
@@ -124,6 +126,39 @@ TEST_F(FirstPlayableTest, ThePromptRingsStayInViewAndOffTheHeroAtEveryAspect) {
     PlayUntil(player, "AbilityPrompt");
     expectRingInView("AbilityPrompt");
 }
+
+TEST_F(FirstPlayableTest, ASpellDisarmedBeforeTheBossIsAskedForAgain) {
+    Launch();
+    player.WaitUntilScene("Level_Tutorial");
+    PlayUntil(player, "SpellPrompt");
+    Tap({"SpellPrompt", "Spell"});
+    player.WaitUntilVisible("SpellPrompt");
+    EXPECT_TRUE(PlayLevel(player));
+}
+
+class SpellLessonTest : public FirstPlayableTest, public testing::WithParamInterface<const char*> {};
+
+// A record from before the first win may hold another spell than the one the lesson is written for, or none.
+TEST_P(SpellLessonTest, TheLessonEndsWhateverSpellIsEquipped) {
+    Launch();
+    MetaSaveManager::EnsureLoaded();
+    PlayerSaveData& save = PlayerSave();
+    save.equippedSpellInstanceID.clear();
+    if (const SpellStrategySO* spell = MetaSaveManager::Instance()->abilityDatabase->Get(GetParam())) {
+        SpellInstanceData instance;
+        instance.InitializeFrom(*spell);
+        save.equippedSpellInstanceID = instance.InstanceID;
+        save.spellInstances[instance.InstanceID] = instance;
+    }
+    SaveProgress();
+    Relaunch();
+    player.WaitUntilScene("Level_Tutorial");
+    EXPECT_TRUE(PlayLevel(player));
+    Tap({"NextLevel"});
+    EXPECT_TRUE(PlayerSave().tutorialInGameCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spells, SpellLessonTest, testing::Values("Mending", "None"));
 
 TEST_F(FirstPlayableTest, AHeroMovedBeforeHisLessonStillGetsTheMarker) {
     Launch();

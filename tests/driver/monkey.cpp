@@ -23,7 +23,10 @@ constexpr float LongestWayHomeSeconds = 120;
 
 bool IsInLevel() { return Assets::Find<LevelDefinition>(Scenes::ActiveName()) != nullptr; }
 bool IsInMenu() { return Scenes::ActiveName() == "MainMenu"; }
-bool IsLearning() { return FindPlayerSave() && !PlayerSave().tutorialMetaCompleted; }
+/// Either part of the tutorial may be the one left, as a record can hold the second done and not the first.
+bool IsLearning() {
+    return FindPlayerSave() && !(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
+}
 
 /// Where a tap would be answered, and by what.
 struct Control {

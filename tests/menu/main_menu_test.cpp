@@ -72,6 +72,25 @@ TEST_F(MainMenuTest, ANewPlayerGoesToTheTutorialLevelAndTheLoadingScreenStaysBeh
     EXPECT_FALSE(player.Sees("LoadingScreen"));
 }
 
+TEST_F(MainMenuTest, ARecordThatWonTheFirstLevelBeforeTheTutorialEndedOpensOnAFreeHome) {
+    // Only damage makes one, and the tutorial's last lesson waits in that level for a player who has yet to win it.
+    for (const bool levelLessonsDone : {false, true}) {
+        SCOPED_TRACE(levelLessonsDone);
+        Launch();
+        MetaSaveManager::EnsureLoaded();
+        PlayerSave().tutorialInGameCompleted = levelLessonsDone;
+        PlayerSave().tutorialMetaCompleted = false;
+        PlayerSave().levelStars["0"][MapDiffuculty::Normal] = 2;
+        SaveProgress();
+        Relaunch();
+        FinishLoading();
+        EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+        EXPECT_TRUE(player.CanTap("Shop"));
+        EXPECT_TRUE(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
+        RestartEngine();
+    }
+}
+
 TEST_F(MainMenuTest, ALevelChargesItsDifficultysEnergyAndTheMapReopensAfterIt) {
     Open([](PlayerSaveData& save) { save.highestUnlockedDifficulty = MapDiffuculty::Hard; });
     const LevelData& level = LevelDatabase::Get().levels[0];

@@ -1,5 +1,6 @@
 #include "battle/tutorial/level_tutorial.h"
 
+#include "battle/abilities/ability_manager.h"
 #include "battle/abilities/spell_button.h"
 #include "battle/cards/card_manager.h"
 #include "battle/enemies/enemy_motor.h"
@@ -69,9 +70,17 @@ class TutorialSpellButton final : public Component {
 
     void Press() {
         Log::Info("[Tutorial] Fake spell butonuna basıldı → gerçek Spell cast ediliyor.");
-        Find<SpellButtonControler>(Hidden::Include)->OnClickCast();
+        // The lesson moves on first, so that a spell which needs no aim, cast at once, also ends the next step.
         EventBus::Publish("Tutorial03.6");
         TutorialManager::LogTutorialStep(TutorialFunnel::SpellArmed);
+        SpellButtonControler& spell = *Find<SpellButtonControler>(Hidden::Include);
+        if (spell.equippedSpell && !spell.onCooldown) {
+            spell.OnClickCast();
+        } else {
+            // A loadout without a spell leaves nothing to aim, and the game would wait for it for ever.
+            TutorialManager::Ensure().HidePopup();
+            EventBus::Publish("MeteorThrow");
+        }
     }
 };
 
@@ -121,6 +130,13 @@ void AddSpellLesson(Canvas& canvas) {
     AddPointingHand(aim);
     aim.object.Add<TutorialSmartDeactivator>("MeteorThrow");
     TutorialWorldObjectController::Instance()->Add("AimHand", aim);
+    // A spell disarmed before it is thrown leaves nothing to aim, so the lesson asks for it again.
+    AbilityManager::OnAbilityCanceled.Add(aim, [&aim] {
+        if (aim.object.IsActiveSelf()) {
+            aim.object.SetActive(false);
+            TutorialManager::Ensure().StartTutorialFromStep(TutorialSteps::ArmTheSpell);
+        }
+    });
 
     Group& next = AddFollower(canvas, "NextHand", OverWidget("NextLevel")).Sized(420, 110);
     PointAtButton(next, {1, -1});

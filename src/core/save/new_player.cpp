@@ -14,7 +14,9 @@ constexpr int QuestChainStages = 5;
 DateTime OverdueRefresh() { return Clock::UtcNow().AddHours(-25); }
 
 void GiveSpell(PlayerSaveData& data, const SpellStrategySO& spell) {
-    data.spells[spell.ID()] = {{.isUnlocked = true}, false, 1, spell.GetInitializationStats()};
+    if (SpellSaveData& row = data.spells[spell.ID()]; !row.isUnlocked) {
+        row = {{.isUnlocked = true}, false, 1, spell.GetInitializationStats()};
+    }
 
     SpellInstanceData instance;
     instance.InitializeFrom(spell);
@@ -24,24 +26,58 @@ void GiveSpell(PlayerSaveData& data, const SpellStrategySO& spell) {
     data.spellInstances[instance.InstanceID] = instance;
 }
 
+/// In the first slot that holds no tower of the record's, if there is one.
+void EquipTower(PlayerSaveData& data, const std::string& instanceID, const std::string& towerID) {
+    std::vector<std::string>& slots = data.equippedTowerInstanceIDs;
+    const auto free =
+        std::ranges::find_if(slots, [&](const std::string& id) { return !data.towerInstances.Contains(id); });
+    if (free == slots.end()) {
+        return;
+    }
+    *free = instanceID;
+    if (const auto slot = static_cast<std::size_t>(free - slots.begin()); slot < data.equippedTowerIDs.size()) {
+        data.equippedTowerIDs[slot] = towerID;
+    }
+}
+
 void GiveTower(PlayerSaveData& data, const TowerDefinitionSO& tower) {
-    data.towers[tower.ID()] = {{.isUnlocked = true}, 1, true, {}};
+    if (TowerSaveData& row = data.towers[tower.ID()]; !row.isUnlocked) {
+        row = {{.isUnlocked = true}, 1, true, {}};
+    }
 
     TowerInstanceData instance;
     instance.InitializeFrom(tower);
     instance.DisplayName = tower.towerName + " #1";
-    if (const int slot = data.towerInstances.Count(); slot < PlayerSaveData::TowerSlots) {
-        data.equippedTowerInstanceIDs[slot] = instance.InstanceID;
-        data.equippedTowerIDs[slot] = tower.ID();
-    }
+    EquipTower(data, instance.InstanceID, tower.ID());
     data.towerInstances[instance.InstanceID] = instance;
 }
 
 void GiveHero(PlayerSaveData& data, const HeroInnitSO& hero) {
     HeroSaveData& row = data.heroes[hero.ID()];
     row.isUnlocked = true;
-    row.CurrentLevel = 1;
+    row.CurrentLevel = Max(row.CurrentLevel, 1);
     data.equippedHeroID = hero.ID();
+}
+
+/// The key of the first copy of that definition; empty when the record has none.
+template <class Instances> std::string FirstCopy(const Instances& instances, const std::string& definitionID) {
+    const auto found =
+        std::ranges::find_if(instances, [&](const auto& entry) { return entry.second.DefinitionID == definitionID; });
+    return found == instances.end() ? std::string() : found->first;
+}
+
+bool HasInLoadout(const PlayerSaveData& data, const std::string& towerID) {
+    return std::ranges::any_of(data.equippedTowerInstanceIDs, [&](const std::string& id) {
+        const TowerInstanceData* copy = data.towerInstances.Find(id);
+        return copy && copy->DefinitionID == towerID;
+    });
+}
+
+/// The menu's lessons keep the collection locked, and the tutorial's level deals the new player's towers. Winning the
+/// first level ends the tutorial.
+bool TutorialAhead(const PlayerSaveData& data) {
+    const bool wonTheFirstLevel = data.levelStars.ValueOr("0").ValueOr(data.selectedDifficulty) > 0;
+    return !wonTheFirstLevel && !(data.tutorialInGameCompleted && data.tutorialMetaCompleted);
 }
 
 /// A locked row for each definition that has none.
@@ -93,6 +129,40 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
     return data;
 }
 
+void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
+    // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
+    // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is.
+    if (!TutorialAhead(data)) {
+        return;
+    }
+    const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
+    for (const std::string& id : kit.towers) {
+        const TowerDefinitionSO* tower = towerDatabase->Get(id);
+        if (!tower || HasInLoadout(data, id)) {
+            continue;
+        }
+        const std::string copy = FirstCopy(data.towerInstances, id);
+        copy.empty() ? GiveTower(data, *tower) : EquipTower(data, copy, id);
+    }
+    if (const SpellStrategySO* spell = abilityDatabase->Get(kit.spell);
+        spell && !data.spellInstances.Contains(data.equippedSpellInstanceID)) {
+        const std::string copy = FirstCopy(data.spellInstances, spell->ID());
+        copy.empty() ? GiveSpell(data, *spell) : void(data.equippedSpellInstanceID = copy);
+    }
+    for (auto& [id, instance] : data.spellInstances) {
+        instance.IsEquipped = id == data.equippedSpellInstanceID;
+    }
+    if (const HeroInnitSO* hero = heroDatabase->Get(kit.hero); hero && !heroDatabase->Get(data.equippedHeroID)) {
+        GiveHero(data, *hero);
+    }
+    for (const ResourceSaveData& given : kit.resources) {
+        if (std::ranges::find(data.resources, given.resourceID, &ResourceSaveData::resourceID) ==
+            data.resources.end()) {
+            data.resources.push_back(given);
+        }
+    }
+}
+
 void MetaSaveManager::singEntries(PlayerSaveData& data) const {
     if (data.cloudUserId.empty()) {
         data.cloudUserId = UniqueIDGenerator::GenerateUserID();
@@ -109,6 +179,7 @@ void MetaSaveManager::singEntries(PlayerSaveData& data) const {
     for (std::vector<std::string>* slots : {&data.equippedTowerInstanceIDs, &data.equippedTowerIDs}) {
         slots->resize(std::max<std::size_t>(slots->size(), PlayerSaveData::TowerSlots));
     }
+    MendTutorialKit(data);
     if (data.dailyQuestChainStageClaimed.empty()) {
         data.dailyQuestChainStageClaimed.resize(QuestChainStages);
     }

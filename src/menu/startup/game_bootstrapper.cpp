@@ -246,12 +246,17 @@ void GameBootstrapper::AnnounceSave() const {
 }
 
 void GameBootstrapper::RouteToTutorial() const {
-    const PlayerSaveData& save = PlayerSave();
+    PlayerSaveData& save = PlayerSave();
+    if (LevelProgressionSystem::GetLevelStars("0") > 0 &&
+        !(save.tutorialInGameCompleted && save.tutorialMetaCompleted)) {
+        // Only a damaged record has won the first level before the tutorial is done, and the tutorial's last lesson
+        // waits in that level for a player who has yet to win it: the menu would stay locked for ever.
+        save.tutorialInGameCompleted = save.tutorialMetaCompleted = true;
+        SaveProgress();
+    }
     if (!save.tutorialInGameCompleted) {
         Progress(0.99f, "Loading Tutorial");
-        if (LevelProgressionSystem::GetLevelStars("0") <= 0) {
-            LevelRewardsPanelUIController::LoadTutorialScene();
-        }
+        LevelRewardsPanelUIController::LoadTutorialScene();
     } else if (!save.tutorialMetaCompleted) {
         loadingScreen->HideLoading();
         for (const TutorialBlockableButton& button : tutorialButtons) {

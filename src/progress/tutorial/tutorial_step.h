@@ -47,6 +47,7 @@ public:
 struct TutorialSteps {
     static constexpr int FirstHand = 1;
     static constexpr int PickACard = 2;
+    static constexpr int ArmTheSpell = 4;
     static constexpr int AimTheSpell = 5;
     static constexpr int HeroJoins = 6;
     static constexpr int MainMenu = 9;

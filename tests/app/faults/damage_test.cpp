@@ -66,10 +66,8 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
         for (int count = 0; count < 20; ++count) {
             Json damaged = record;
             const std::string change = Damage(damaged, random);
-            // An unreadable record is only set aside, and neither part of the tutorial can be played with a ruined
-            // collection.
-            if (const auto read = FromJson<PlayerSaveData>(damaged.dump());
-                read && read->tutorialMetaCompleted && read->tutorialInGameCompleted) {
+            // An unreadable record is only set aside.
+            if (FromJson<PlayerSaveData>(damaged.dump())) {
                 record = damaged;
                 damage += ' ' + change;
             }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 namespace orsk {
@@ -64,6 +65,40 @@ TEST_F(MetaSaveManagerTest, ANewPlayerHasTheStartingHeroSelectedAndTheStartingSp
     const SpellInstanceData* spell = PlayerSave().spellInstances.Find(PlayerSave().equippedSpellInstanceID);
     ASSERT_TRUE(spell);
     EXPECT_EQ(spell->DisplayName, "Meteor #1");
+}
+
+TEST_F(MetaSaveManagerTest, ADamagedRecordGetsBackTheNewPlayersKitWhileTheTutorialIsAhead) {
+    // The tutorial's level deals the new player's towers whatever the record holds, and no level starts on a loadout
+    // that is short or without the energy. Once the tutorial is done, the record is the player's own to mend.
+    const auto loadout = [] {
+        const PlayerSaveData& save = PlayerSave();
+        std::vector<std::string> kinds;
+        for (const std::string& id : save.equippedTowerInstanceIDs) {
+            const TowerInstanceData* tower = save.towerInstances.Find(id);
+            kinds.push_back(tower ? tower->DefinitionID : "-");
+        }
+        const SpellInstanceData* spell = save.spellInstances.Find(save.equippedSpellInstanceID);
+        kinds.push_back(spell && spell->IsEquipped ? spell->DefinitionID : "-");
+        return Join(kinds, " ");
+    };
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done);
+        nlohmann::ordered_json record = nlohmann::ordered_json::parse(ToJson(PlayerSave()));
+        record["tutorialInGameCompleted"] = done;
+        record["tutorialMetaCompleted"] = done;
+        record["towerInstances"].erase(record["equippedTowerInstanceIDs"][0].get<std::string>());
+        record["equippedTowerInstanceIDs"][1] = "";
+        record["equippedSpellInstanceID"] = "Stranger";
+        record["resources"] = {{{"resourceID", "Gold"}, {"amount", 0}}};
+        record["equippedHeroID"] = "";
+        WriteDataFile("SaveFile.gsv", nlohmann::ordered_json{{SaveStore::SaveKey, record}}.dump());
+        Relaunch();
+        EXPECT_EQ(loadout(), done ? "- - Magic -" : "Archer Bomber Magic Meteor");
+        EXPECT_EQ(PlayerSave().towerInstances.Count(), done ? 2 : 3);
+        EXPECT_EQ(PlayerSave().spellInstances.Count(), 1);
+        EXPECT_EQ(Format("{0} {1}", Held("Gold"), Held("Energy")), done ? "0 0" : "0 30");
+        EXPECT_EQ(PlayerSave().equippedHeroID, done ? "" : "Bjorn");
+    }
 }
 
 TEST_F(MetaSaveManagerTest, ASaveOfTheFirstReleaseStillOpens) {

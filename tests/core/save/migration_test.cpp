@@ -79,9 +79,10 @@ TEST_F(MigrationTest, WhatIsNotEarnedOrNotKnownIsLeftAlone) {
     EXPECT_TRUE(WasLogged("Tower definition 'Catapult' not found"));
 
     for (const char* version : {"1.8", "2.3"}) {
+        const std::string fields = R"("tutorialInGameCompleted": true, "tutorialMetaCompleted": true, )"
+                                   R"("towers": {"Archer": {"isUnlocked": true}})";
         WriteDataFile("SaveFile.gsv",
-                      R"({"player_meta_save": {"towers": {"Archer": {"isUnlocked": true}}, "SaveVersion": ")" +
-                          std::string(version) + "\"}}");
+                      R"({"player_meta_save": {)" + fields + R"(, "SaveVersion": ")" + version + "\"}}");
         Relaunch();
         EXPECT_EQ(PlayerSave().SaveVersion, "1.8");
         EXPECT_TRUE(PlayerSave().towerInstances.IsEmpty());
