@@ -72,8 +72,6 @@ public:
     PlayerSaveData CreateSaveData() const;
     /// Adds what the record lacks, such as rows for definitions that are newer than it.
     void singEntries(PlayerSaveData& data) const;
-    /// While the tutorial is ahead, gives a damaged record back the new player's towers, spell, hero and wallet.
-    void MendTutorialKit(PlayerSaveData& data) const;
     int GetCastleUpgradeLevel(CastleUpgradeType type) const;
 
     // ---- The player level
@@ -98,6 +96,9 @@ private:
     void Update() override;
 
     void Load();
+    /// While the tutorial is ahead, gives a damaged record back what it lacks of the new player's towers, spell, hero
+    /// and wallet.
+    void MendTutorialKit(PlayerSaveData& data) const;
     void Adopt(PlayerSaveData record);
     void GainLevel();
     void OfferDevCommands();

@@ -26,7 +26,7 @@ void GiveSpell(PlayerSaveData& data, const SpellStrategySO& spell) {
     data.spellInstances[instance.InstanceID] = instance;
 }
 
-/// In the first slot that holds no tower of the record's, if there is one.
+/// Puts the tower in the first slot that holds none of the record's towers, if there is one.
 void EquipTower(PlayerSaveData& data, const std::string& instanceID, const std::string& towerID) {
     std::vector<std::string>& slots = data.equippedTowerInstanceIDs;
     const auto free =
@@ -71,13 +71,6 @@ bool HasInLoadout(const PlayerSaveData& data, const std::string& towerID) {
         const TowerInstanceData* copy = data.towerInstances.Find(id);
         return copy && copy->DefinitionID == towerID;
     });
-}
-
-/// The menu's lessons keep the collection locked, and the tutorial's level deals the new player's towers. Winning the
-/// first level ends the tutorial.
-bool TutorialAhead(const PlayerSaveData& data) {
-    const bool wonTheFirstLevel = data.levelStars.ValueOr("0").ValueOr(data.selectedDifficulty) > 0;
-    return !wonTheFirstLevel && !(data.tutorialInGameCompleted && data.tutorialMetaCompleted);
 }
 
 /// A locked row for each definition that has none.
@@ -132,7 +125,7 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
 void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
     // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
     // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is.
-    if (!TutorialAhead(data)) {
+    if (!data.TutorialAhead()) {
         return;
     }
     const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
@@ -141,14 +134,21 @@ void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
         if (!tower || HasInLoadout(data, id)) {
             continue;
         }
-        const std::string copy = FirstCopy(data.towerInstances, id);
-        copy.empty() ? GiveTower(data, *tower) : EquipTower(data, copy, id);
+        if (const std::string copy = FirstCopy(data.towerInstances, id); copy.empty()) {
+            GiveTower(data, *tower);
+        } else {
+            EquipTower(data, copy, id);
+        }
     }
     if (const SpellStrategySO* spell = abilityDatabase->Get(kit.spell);
         spell && !data.spellInstances.Contains(data.equippedSpellInstanceID)) {
-        const std::string copy = FirstCopy(data.spellInstances, spell->ID());
-        copy.empty() ? GiveSpell(data, *spell) : void(data.equippedSpellInstanceID = copy);
+        if (const std::string copy = FirstCopy(data.spellInstances, spell->ID()); copy.empty()) {
+            GiveSpell(data, *spell);
+        } else {
+            data.equippedSpellInstanceID = copy;
+        }
     }
+    // A level's start reads the flags, not the record's choice.
     for (auto& [id, instance] : data.spellInstances) {
         instance.IsEquipped = id == data.equippedSpellInstanceID;
     }

@@ -63,4 +63,10 @@ void PlayerSaveData::Fields(Archive& a) {
     a("hasUnclaimedBossRushReward", hasUnclaimedBossRushReward);
 }
 
+bool PlayerSaveData::WonTheFirstLevel() const { return levelStars.ValueOr("0").ValueOr(selectedDifficulty) > 0; }
+
+bool PlayerSaveData::TutorialAhead() const {
+    return !WonTheFirstLevel() && !(tutorialInGameCompleted && tutorialMetaCompleted);
+}
+
 } // namespace orsk

@@ -16,7 +16,8 @@ template <class Signature> constexpr bool MayBeEmpty<std::function<Signature>> =
 } // namespace detail
 
 /// A copyable function, like `std::function`, that keeps a closure of up to `Room` bytes inside itself, so that making
-/// one allocates nothing. A closure that does not fit goes to the heap, as does one that captures a whole callback.
+/// one allocates nothing. A closure that is larger (as one that holds another callback always is), more strictly
+/// aligned than a pointer, or whose move may throw goes to the heap.
 template <class Result, class... Args> class Callback<Result(Args...)> {
 public:
     static constexpr std::size_t Room = 56;
@@ -36,14 +37,15 @@ public:
             ::new (static_cast<void*>(room)) Kept(std::forward<Closure>(closure));
             kind = &InlineKind<Kept>;
         } else {
-            *reinterpret_cast<Kept**>(room) = new Kept(std::forward<Closure>(closure));
+            HeapClosure<Kept>(room) = new Kept(std::forward<Closure>(closure));
             kind = &HeapKind<Kept>;
         }
     }
 
-    Callback(const Callback& other) : kind(other.kind) {
-        if (kind) {
-            kind->copy(other.room, room);
+    Callback(const Callback& other) {
+        if (other.kind) {
+            other.kind->copy(other.room, room);
+            kind = other.kind;
         }
     }
     Callback(Callback&& other) noexcept : kind(std::exchange(other.kind, nullptr)) {
@@ -91,19 +93,24 @@ private:
     static constexpr bool Inline =
         sizeof(Kept) <= Room && alignof(Kept) <= alignof(void*) && std::is_nothrow_move_constructible_v<Kept>;
 
+    // The room holds the closure itself, or a pointer to it on the heap.
     template <class Kept> static Kept& InlineClosure(std::byte* room) {
         return *std::launder(reinterpret_cast<Kept*>(room));
     }
+    template <class Kept> static const Kept& InlineClosure(const std::byte* room) {
+        return *std::launder(reinterpret_cast<const Kept*>(room));
+    }
     template <class Kept> static Kept*& HeapClosure(std::byte* room) { return *reinterpret_cast<Kept**>(room); }
+    template <class Kept> static const Kept* HeapClosure(const std::byte* room) {
+        return *reinterpret_cast<Kept* const*>(room);
+    }
 
     template <class Kept>
     static constexpr Kind InlineKind{
         [](std::byte* room, Args&&... args) -> Result {
             return std::invoke(InlineClosure<Kept>(room), std::forward<Args>(args)...);
         },
-        [](const std::byte* from, std::byte* to) {
-            ::new (static_cast<void*>(to)) Kept(InlineClosure<Kept>(const_cast<std::byte*>(from)));
-        },
+        [](const std::byte* from, std::byte* to) { ::new (static_cast<void*>(to)) Kept(InlineClosure<Kept>(from)); },
         [](std::byte* from, std::byte* to) noexcept {
             ::new (static_cast<void*>(to)) Kept(std::move(InlineClosure<Kept>(from)));
             InlineClosure<Kept>(from).~Kept();
@@ -116,9 +123,7 @@ private:
         [](std::byte* room, Args&&... args) -> Result {
             return std::invoke(*HeapClosure<Kept>(room), std::forward<Args>(args)...);
         },
-        [](const std::byte* from, std::byte* to) {
-            HeapClosure<Kept>(to) = new Kept(*HeapClosure<Kept>(const_cast<std::byte*>(from)));
-        },
+        [](const std::byte* from, std::byte* to) { HeapClosure<Kept>(to) = new Kept(*HeapClosure<Kept>(from)); },
         [](std::byte* from, std::byte* to) noexcept { HeapClosure<Kept>(to) = HeapClosure<Kept>(from); },
         [](std::byte* room) noexcept { delete HeapClosure<Kept>(room); },
     };

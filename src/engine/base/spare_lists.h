@@ -6,7 +6,7 @@
 namespace orsk {
 
 /// Emptied vectors that keep their storage for the next list of their kind, so that lists which are made and dropped
-/// all the time allocate only to grow.
+/// all the time allocate only to grow. `Borrow` an empty list, and `Return` it when done. For the main thread only.
 template <class T> class SpareLists {
 public:
     static std::vector<T> Borrow() {

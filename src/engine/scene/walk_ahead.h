@@ -18,9 +18,10 @@ template <class T> const T* TargetOf(const Ref<T>& reference) { return reference
 
 } // namespace detail
 
-/// In a walk over components (or references to them) that lie far apart in memory, asks at step `index` for the one
-/// twice the distance on and, by then at hand, for the object of the one at the distance. When their turn comes, both
-/// are there: a crowd's frame otherwise spends most of its time waiting for one enemy after another.
+/// Call at each step of a walk over components (or references to them) that lie far apart in memory. At step `index` it
+/// prefetches the component `2 * WalkAheadSteps` entries on, and the object of the component `WalkAheadSteps` on,
+/// whose own memory that earlier prefetch has brought in by now. When their turn comes both are in the cache; without
+/// this a crowd's frame spends most of its time waiting for one enemy after another.
 template <class List> void WalkAhead(const List& list, int index) {
     constexpr int Steps = detail::WalkAheadSteps;
     const auto count = static_cast<int>(std::size(list));

@@ -37,7 +37,6 @@
 #include "menu/summons/summon_screen.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/analytics/analytics_manager.h"
-#include "progress/campaign/level_progression.h"
 #include "progress/cards/meta_card_manager.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/heroes/hero_levelling.h"
@@ -247,8 +246,7 @@ void GameBootstrapper::AnnounceSave() const {
 
 void GameBootstrapper::RouteToTutorial() const {
     PlayerSaveData& save = PlayerSave();
-    if (LevelProgressionSystem::GetLevelStars("0") > 0 &&
-        !(save.tutorialInGameCompleted && save.tutorialMetaCompleted)) {
+    if (save.WonTheFirstLevel() && !(save.tutorialInGameCompleted && save.tutorialMetaCompleted)) {
         // Only a damaged record has won the first level before the tutorial is done, and the tutorial's last lesson
         // waits in that level for a player who has yet to win it: the menu would stay locked for ever.
         save.tutorialInGameCompleted = save.tutorialMetaCompleted = true;
