@@ -283,6 +283,24 @@ const Purchase Purchases[] = {
      .paid = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Spent(before, after, "Gold"); },
      .had = [](const PlayerSaveData& before,
                const PlayerSaveData& after) { return Gained(before, after, "BronzeKey"); }},
+    {.name = "KeyChestAdvert",
+     .prepare =
+         [](const Player& player) {
+             player.Tap("Shop");
+             player.Tap("ChestsTab");
+         },
+     .buy =
+         [](const Player& player) {
+             player.Tap("BronzeKeyChest/Advert");
+             player.WaitUntilVisible("Advert/Collect");
+             player.Tap("Advert/Collect");
+         },
+     .paid =
+         [](const PlayerSaveData& before, const PlayerSaveData& after) {
+             return after.chestRewardedAdUsed.ValueOr("BronzeKeyChest") >
+                    before.chestRewardedAdUsed.ValueOr("BronzeKeyChest");
+         },
+     .had = GainedAnything},
     {.name = "ChestHurry",
      .prepare =
          [](const Player&) {
