@@ -357,6 +357,16 @@ TEST_F(MainMenuTest, TheCarouselSnapsAndStartsOnlyItsOwnOpenLevel) {
     EXPECT_EQ(Energy(), 25);
 }
 
+TEST_F(MainMenuTest, TwoPressesOfTheCarouselsPlayInOneFrameChargeOnce) {
+    options.developer = true;
+    Open({}, "LevelSelect");
+    const PlayButtonHandler& play = *Find<PlayButtonHandler>();
+    play.OnPlayPressed();
+    play.OnPlayPressed();
+    EXPECT_EQ(Energy(), 30 - play.energyCostPerLevel);
+    player.WaitUntilScene("Level_1");
+}
+
 TEST_F(MainMenuTest, EveryCampaignLevelHasAScene) {
     Launch();
     for (const LevelData& level : LevelDatabase::Get().levels) {

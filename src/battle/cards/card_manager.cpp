@@ -13,6 +13,7 @@
 #include "battle/waves/wave_manager.h"
 #include "core/events/event_bus.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "progress/cards/card_picker.h"
@@ -167,6 +168,7 @@ Routine CardManager::DealAfterCameraReset() {
 }
 
 void CardManager::RequestReroll() {
+    const PurchaseScope purchase;
     // A second tap must not pay to replace cards that have not been seen yet.
     if (state == State::Shown && !rerollLock && RerollManager::Instance()->TryReroll()) {
         rerollLock = AfterReal(DealSeconds, [] {});

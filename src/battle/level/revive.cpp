@@ -7,6 +7,7 @@
 #include "battle/level/level_manager.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/effects/particle_effect.h"
@@ -123,6 +124,7 @@ Routine RevivePanelController::TutorialRevive() {
 
 void RevivePanelController::OnReviveClicked() {
     ResourceManager& wallet = *ResourceManager::Instance();
+    const PurchaseScope purchase;
     if (!IsDoomed() && wallet.Spend(wallet.reviveTokenResource, 1, "ReviveTokenSpend")) {
         AnalyticsManager::Design("Revive:ResourceAccepted");
         ReviveSessionManager::RegisterReviveUse();

@@ -4,6 +4,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/clock_guard.h"
 #include "core/save/migration_manager.h"
+#include "core/save/purchase_scope.h"
 #include "core/save/save_store.h"
 #include "engine/application.h"
 #include "engine/time/clock.h"
@@ -118,6 +119,9 @@ void MetaSaveManager::Adopt(PlayerSaveData record) {
 }
 
 bool MetaSaveManager::Save() {
+    if (PurchaseScope::HoldsBack()) {
+        return true;
+    }
     if (PreviewMigrationMode) {
         Log::Warning("[MetaSaveManager] Save() skipped (PreviewMigrationMode=ON).");
         return false;

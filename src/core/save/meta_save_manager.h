@@ -59,7 +59,7 @@ public:
     /// Loads a frame from now, unless that has happened already.
     Routine LoadOrCreateSaveAsync();
     /// Writes the record and the wallet, cheaply enough to call after every change. False when nothing was written;
-    /// the earlier file is then whole.
+    /// the earlier file is then whole. During a purchase the write waits for its end (see `PurchaseScope`).
     bool Save();
     /// The start-up's last step.
     void InvokeSaveLoad();

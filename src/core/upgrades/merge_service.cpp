@@ -5,6 +5,7 @@
 #include "core/instances/entity_passives.h"
 #include "core/rarity/rarity_config.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/time/clock.h"
 
 namespace orsk {
@@ -100,6 +101,7 @@ MergeResult Merge(OrderedMap<std::string, Instance>& owned, std::vector<std::str
         result != MergeResult::Success) {
         return result;
     }
+    const PurchaseScope purchase;
     Instance merged;
     Combine(merged, sources);
     for (const std::string& id : ids) {

@@ -4,10 +4,20 @@
 #include "core/instances/owned_instances.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 
 namespace orsk {
 
 namespace {
+
+/// Null, and said so, in a scene that has no wallet: nothing can be paid for there.
+const ResourceManager* Wallet() {
+    const ResourceManager* wallet = ResourceManager::Instance();
+    if (!wallet) {
+        Log::Error("[UpgradeService] There is no wallet to pay for an upgrade.");
+    }
+    return wallet;
+}
 
 bool HasEnoughResources(const std::vector<ResourceCost>& price) {
     for (const ResourceCost& row : price) {
@@ -68,12 +78,11 @@ UpgradeResult Upgrade(GameEntityInstanceData& instance, const InstancedDefinitio
     if (!stage) {
         return ExplainMissingStage(instance, definition);
     }
-    if (!HasEnoughResources(stage->ResourceRequirements)) {
+    if (!Wallet() || !HasEnoughResources(stage->ResourceRequirements)) {
         Log::Warning("[UpgradeService] Not enough resources for upgrade!");
         return UpgradeResult::InsufficientResources;
     }
-    // The level comes first: the wallet's listeners refresh screens and save, and must never see it paid for but not
-    // had.
+    const PurchaseScope purchase;
     ApplyStatUpgrades(instance, *stage);
     ++instance.Level;
     instance.ResetStatContainer();
@@ -117,7 +126,8 @@ bool UpgradeService::CanUpgrade(std::string_view instanceID, EntityType type) co
     const GameEntityInstanceData* instance = FindOwnedInstance(instanceID, type);
     const InstancedDefinition* definition = instance ? FindDefinition(instance->DefinitionID, type) : nullptr;
     const UpgradeStage* stage = definition ? instance->NextStage(*definition) : nullptr;
-    return stage && ResourceManager::Instance()->HasEnoughResources(stage->ResourceRequirements);
+    const ResourceManager* wallet = stage ? Wallet() : nullptr;
+    return wallet && wallet->HasEnoughResources(stage->ResourceRequirements);
 }
 
 } // namespace orsk

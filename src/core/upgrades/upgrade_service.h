@@ -20,7 +20,7 @@ public:
 };
 
 /// Raises an owned tower or spell by one level: it charges the instance's `NextStage`, applies it and saves.
-/// A failure changes nothing.
+/// A failure changes nothing. A scene without a wallet can pay for nothing: that is logged as an error.
 class UpgradeService final : public IUpgradeService {
 public:
     UpgradeResult TryUpgradeInstance(std::string_view instanceID, EntityType type) override;

@@ -23,6 +23,18 @@ void TurnScreen(bool portrait) {
     screen.allowLandscapeRight = !portrait;
 }
 
+/// An advert watched for a mini-shop that the scene lacks counts against the day's adverts, as the shop would have
+/// counted it, and pays nothing.
+void GrantFromShop(const Ref<TimedShopController>& shop, int PlayerSaveData::* used, std::string_view kind) {
+    if (shop) {
+        shop->GrantAdReward();
+        return;
+    }
+    int& count = PlayerSave().*used;
+    count = SaturatingAdd(count, 1);
+    Log::Error("[RewardedAdsButton] The scene has no {0} shop: the advert is counted and pays nothing.", kind);
+}
+
 } // namespace
 
 void AdsInitializer::Created() {
@@ -122,11 +134,11 @@ void RewardedAdsButton::Finish(bool watched) {
 void RewardedAdsButton::Grant(RewardedAdTarget target) const {
     switch (target) {
     case RewardedAdTarget::Gold:
-        goldShopController->GrantAdReward();
+        GrantFromShop(goldShopController, &PlayerSaveData::goldRewardedAdUsed, "gold");
         Log::Info("Reklamı izledi ve gold aldı");
         break;
     case RewardedAdTarget::Energy:
-        energyShopController->GrantAdReward();
+        GrantFromShop(energyShopController, &PlayerSaveData::energyRewardedAdUsed, "energy");
         Log::Info("Reklamı izledi ve enerji aldı");
         break;
     case RewardedAdTarget::Quest:

@@ -1,6 +1,7 @@
 #include "menu/campaign/level_carousel.h"
 
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "menu/campaign/level_popup.h"
@@ -181,9 +182,11 @@ std::string LevelSelectUIController::SelectedSceneName() const {
 }
 
 void PlayButtonHandler::OnPlayPressed() const {
-    if (!RequireFullLoadout()) {
+    // A second press in the frame of the first would pay again for the same start.
+    if (Scenes::IsLoadPending() || !RequireFullLoadout()) {
         return;
     }
+    const PurchaseScope purchase;
     if (!levelSelectUI->SelectedLevelUnlocked()) {
         Log::Info("Level locked!");
     } else if (!MetaEnergyManager::Instance()->SpendEnergy(energyCostPerLevel)) {

@@ -1,6 +1,7 @@
 #include "menu/campaign/level_start.h"
 
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/scene/scenes.h"
 #include "progress/analytics/analytics_manager.h"
 #include "progress/campaign/level_database.h"
@@ -30,7 +31,8 @@ void StartCampaignLevel(const LevelData& level) {
         Warnings().ShowCampaingPanelCustom("Win the level before this one to open it.");
         return;
     }
-    // Written first, so that the spend's save takes it along.
+    // The energy, the level chosen and the quests' count of it reach the file together.
+    const PurchaseScope purchase;
     save.currentLevelId = level.id;
     const int cost = level.RequiredEnergy(save.selectedDifficulty);
     if (!MetaEnergyManager::Instance()->SpendEnergy(cost)) {
@@ -45,7 +47,11 @@ void StartCampaignLevel(const LevelData& level) {
 
 bool StartBossRush() {
     BossRushKeyMetaController& keys = *BossRushKeyMetaController::Instance();
-    if (Scenes::IsLoadPending() || (keys.GetConfig().consumeKeyOnStart && !keys.TryConsumeOneKey())) {
+    if (Scenes::IsLoadPending()) {
+        return false;
+    }
+    const PurchaseScope purchase;
+    if (keys.GetConfig().consumeKeyOnStart && !keys.TryConsumeOneKey()) {
         return false;
     }
     GameModeManager::Ensure().EnterBossRush();

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
 #include "engine/draw/sprite.h"
@@ -122,7 +123,7 @@ void CastleUpgradeManager::Buy(const CastleUpgradeStageSO& stage) {
         Warnings().ShowKaynakYetersizPanel({WarningId::NotEnoughResources});
         return;
     }
-    // The quests save as they count spent gold, and that save must already hold the stage.
+    const PurchaseScope purchase;
     Record(stage);
     wallet.Spend(stage.stageData.costs);
     SaveProgress();

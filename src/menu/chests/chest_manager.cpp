@@ -3,6 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/clock_guard.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "core/save/save_settings.h"
 #include "engine/application.h"
 #include "engine/dev_commands.h"
@@ -176,6 +177,7 @@ void ChestManager::StartUnlock(int slot) {
 }
 
 void ChestManager::StartUnlockWithKey(int slot) {
+    const PurchaseScope purchase;
     if (ResourceManager::Instance()->Spend(KindIn(slot).keyType, KindIn(slot).keysRequired, "resource_spend")) {
         CompleteUnlock(slot);
     }
@@ -193,6 +195,7 @@ void ChestManager::Accelerate(int slot) {
     if (kind.openType != ChestOpenType::Time) {
         return;
     }
+    const PurchaseScope purchase;
     if (!ResourceManager::Instance()->Spend(kind.diamondType, 1, "resource_spend")) {
         Log::Info("Yeterli diamond yok!");
         return;

@@ -1,6 +1,7 @@
 #include "menu/chests/chest_popups.h"
 
 #include "core/resources/resource_manager.h"
+#include "core/save/purchase_scope.h"
 #include "menu/chests/chest_data.h"
 #include "menu/chests/chest_slot.h"
 #include "widgets/kit.h"
@@ -101,6 +102,7 @@ void ChestSlotFullPopupUI::Hide() {
 }
 
 void ChestSlotFullPopupUI::OnUnlockClicked() {
+    const PurchaseScope purchase;
     if (ResourceManager::Instance()->Spend(diamondType, price, "resource_spend")) {
         Hide();
         onUnlockCallback();

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/rewards/wallet_reward.h"
+#include "core/save/purchase_scope.h"
 #include "engine/data/archive.h"
 
 namespace orsk {
@@ -67,6 +68,7 @@ Result<> ResourceConversionSO::CanConvert(int batches, bool checkCapacity) const
 Result<> ResourceConversionSO::TryConvert(int batches, bool checkCapacity) const {
     Result<> allowed = CanConvert(batches, checkCapacity);
     if (allowed) {
+        const PurchaseScope purchase;
         ResourceManager& wallet = *ResourceManager::Instance();
         for (const Entry& row : costs) {
             wallet.Spend(row.resource, Saturate(Total(row, batches)), "converter");

@@ -5,6 +5,7 @@
 #include "core/definitions/tower_definition.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/draw/sprite.h"
 #include "engine/time/clock.h"
 #include "menu/collection/collection_screen.h"
@@ -47,6 +48,7 @@ void KeyChestManager::OpenChestWithAd(const KeyChestConfigSO& config) {
         return;
     }
     const auto watched = [self = Ref(*this), chest = Ref(config)] {
+        const PurchaseScope purchase;
         IncrementChestAdUsed(chest->chestID);
         self->ProcessChestOpening(*chest);
     };
@@ -62,6 +64,7 @@ void KeyChestManager::OpenChest(const KeyChestConfigSO& config, const IChestUnlo
         return;
     }
     Log::Info("[KeyChestManager] Unlock check passed, proceeding to unlock chest: {0}", config.chestID);
+    const PurchaseScope purchase;
     if (strategy.Unlock(config)) {
         ProcessChestOpening(config);
     }

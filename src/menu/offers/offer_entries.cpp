@@ -23,12 +23,15 @@ Routine MetaOfferFlowStep::RunStep() {
 }
 
 void StarterPackMetaButton::Started() {
-    Every(2, [this] { UpdateVisibilityAndRedDot(); });
+    After(0.5f, [this] { UpdateVisibilityAndRedDot(); });
+    Every(2, [this] { UpdateVisibilityAndRedDot(); }, 2);
     MetaSaveManager::Instance()->OnSaveLoaded.Add(*this, &StarterPackMetaButton::UpdateVisibilityAndRedDot);
     DevCommands::Add(*this, "StarterPack/Debug_SkipToNextClaim", [this] { Debug_SkipToNextClaim(); });
     DevCommands::Add(*this, "StarterPack/Debug_FullReset", [this] { Debug_FullReset(); });
     DevCommands::Add(*this, "StarterPack/Debug_LogCurrentState", [this] { Debug_LogCurrentState(); });
 }
+
+void StarterPackMetaButton::Enabled() { UpdateVisibilityAndRedDot(); }
 
 const OfferDefinitionSO* StarterPackMetaButton::GetOffer() {
     if (!offer) {

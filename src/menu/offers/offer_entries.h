@@ -45,6 +45,8 @@ public:
     void Debug_LogCurrentState() const;
 
 private:
+    /// Also when the home screen comes back, so that the button never shows what was before a load or a reset.
+    void Enabled() override;
     void Started() override;
     const OfferDefinitionSO* GetOffer();
     /// While the pack is untaken, or one of its days is due.

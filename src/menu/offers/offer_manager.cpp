@@ -2,6 +2,7 @@
 
 #include "core/rewards/reward_pipeline.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/time/clock.h"
 #include "widgets/rewards/reward_popup.h"
 
@@ -61,6 +62,7 @@ MultiDayOfferProgress* OfferManager::ProgressOf(const OfferDefinitionSO& offer) 
 bool OfferManager::IsDue(const MultiDayOfferProgress& progress) { return Clock::UtcNow() >= progress.nextClaimTimeUtc; }
 
 void OfferManager::Take(const OfferDefinitionSO& offer) {
+    const PurchaseScope purchase;
     MarkOfferPurchased(offer);
     if (offer.IsMultiDay()) {
         StartMultiDayProgress(offer);

@@ -58,7 +58,13 @@ void QuestItemUIView::Setup(const QuestViewModel& vm) {
 
 void QuestItemUIView::OnClaimClicked() const { QuestManager::Instance()->ClaimQuest(questID); }
 
-void QuestItemUIView::OnWatchAdClicked() { RewardedAdsButton::Instance()->ShowAd(RewardedAdTarget::Quest); }
+void QuestItemUIView::OnWatchAdClicked() {
+    if (RewardedAdsButton* adverts = RewardedAdsButton::Instance()) {
+        adverts->ShowAd(RewardedAdTarget::Quest);
+    } else {
+        Log::Warning("[QuestItemUIView] RewardedAdsButton.Instance is null!");
+    }
+}
 
 void QuestPanelView::Innit() {
     if (!PlayerSave().tutorialMetaCompleted) {

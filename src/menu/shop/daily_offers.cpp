@@ -3,6 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/rewards/reward_expansion.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/dev_commands.h"
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
@@ -156,6 +157,7 @@ void DailyOffersManager::PurchaseOffer(int slotIndex) {
         Log::Warning("[DailyOffers] Slot {0} {1}!", slotIndex, slot.isUnlocked ? "already purchased" : "is locked");
         return;
     }
+    const PurchaseScope purchase;
     if (!Charge(*Resource(slot.currencyType), slot.price, "daily_offer_purchase")) {
         return;
     }
@@ -176,6 +178,7 @@ void DailyOffersManager::UnlockSlot(int slotIndex) {
     }
     DailyOfferSlotData& slot = SaveData().slots[slotIndex];
     const SlotUnlockConfig& rule = Config->slotConfigs[slotIndex];
+    const PurchaseScope purchase;
     if (slot.isUnlocked) {
         Log::Warning("[DailyOffers] Slot {0} already unlocked!", slotIndex);
     } else if (Charge(rule.Currency(), rule.unlockPrice, "daily_offer_unlock")) {
@@ -188,6 +191,7 @@ void DailyOffersManager::UnlockSlot(int slotIndex) {
 
 void DailyOffersManager::ManualRefresh(int diamondCost) {
     const ResourceTypeSO& diamond = *Resource(ResourceIds::Diamond);
+    const PurchaseScope purchase;
     if (CanDraw() && Charge(diamond, diamondCost, "daily_offer_manual_refresh")) {
         RefreshOffers();
         Log::Info("[DailyOffers] Manual refresh completed! Spent {0} {1}", diamondCost, diamond.resourceName);

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "menu/key_chests/key_chest_config.h"
 #include "menu/key_chests/key_chest_manager.h"
 #include "progress/analytics/analytics_manager.h"
@@ -127,6 +128,7 @@ void ShopItemUI::BuyWithDiamonds() {
         Log::Info("Not enough diamonds!");
         return;
     }
+    const PurchaseScope purchase;
     ResourceManager::Instance()->Spend(Diamond(), ProductData->DiamondPrice(), "spendingDiamondsForShards");
     ProductData->Grant("buyingShards");
     ShowRewards(ProductData->Contents());

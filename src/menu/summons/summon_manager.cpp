@@ -3,6 +3,7 @@
 #include "core/definitions/hero_definition.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
 #include "menu/collection/collection_screen.h"
@@ -63,6 +64,7 @@ const SummonItemSO* SummonManager::PerformSummon(SummonPoolType pool, bool isFre
         Log::Warning("[SummonManager] The {0} pool has nothing left to give.", pool);
         return nullptr;
     }
+    const PurchaseScope purchase;
     if (const bool paid = isFree ? UseFreeSummon(pool) : isAd || PayForSummon(pool); !paid) {
         return nullptr;
     }
@@ -70,7 +72,6 @@ const SummonItemSO* SummonManager::PerformSummon(SummonPoolType pool, bool isFre
     save.dailyAdSummonCount = SaturatingAdd(save.dailyAdSummonCount, isAd ? 1 : 0);
     save.pityCounter = SaturatingAdd(save.pityCounter, 1);
 
-    // The quests save as they count, so the prize must be in before they hear of it.
     const SummonItemSO& outcome = RollReward(outcomes);
     GrantReward(outcome);
     QuestEventRouter::OnSummon();

@@ -5,6 +5,7 @@
 #include "core/rarity/rarity_config.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "core/upgrades/power_calculation.h"
 #include "core/upgrades/upgrade_service.h"
 #include "menu/collection/collection_screen.h"
@@ -147,6 +148,7 @@ void InstancePage::UpgradeOlderSpell(const std::string& spellID) {
     if (!wallet.HasEnoughResources(stage.ResourceRequirements)) {
         return;
     }
+    const PurchaseScope purchase;
     for (const ResourceRequirement& row : stage.ResourceRequirements) {
         wallet.Spend(row.ResourceType, row.Amount, "SpellUpgrade");
     }

@@ -4,6 +4,7 @@
 #include "core/instances/owned_instances.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "menu/collection/collection_screen.h"
 #include "menu/heroes/hero_info_panel.h"
 #include "menu/heroes/hero_upgrade_panel.h"
@@ -70,6 +71,7 @@ void MetaUpgradeUIManager::ForceUpgradeTower() {
     constexpr int Price = 10;
     ResourceManager& wallet = *ResourceManager::Instance();
     TowerSaveData* archer = PlayerSave().towers.Find("Archer");
+    const PurchaseScope purchase;
     if (archer && wallet.Spend(wallet.GetByID(ResourceIds::Gold), Price, "TutorialTowerUpgrade")) {
         ++archer->level;
         SaveProgress();

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/graphics.h"
 #include "menu/campaign/level_popup.h"
@@ -74,6 +75,7 @@ void WorldMapPaidReveal::OnInteract() {
 }
 
 void WorldMapPaidReveal::TryPurchase() {
+    const PurchaseScope purchase;
     if (GetState() == LevelState::Unlocked) {
         Log::Info("Shortcut already opened.");
     } else if (ResourceManager::Instance()->Spend(costResource, costAmount, "WorldMapShortcut")) {

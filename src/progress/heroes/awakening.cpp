@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/text/strings.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_save_system.h"
@@ -30,6 +31,7 @@ bool MetaAwakenManager::TryAwakenInMeta(const HeroInnitSO& hero) {
     // A damaged record may hold a level below none, which is none.
     const int level = Max(GetAwakeningLevelFromSave(hero.HeroID), 0);
     const int cost = GetShardCostForNext(level, Count(hero.passiveAbilities));
+    const PurchaseScope purchase;
     if (cost == 0 || !ResourceManager::Instance()->Spend(hero.heroShard, cost, "awaken")) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_selection.h"
 
@@ -67,6 +68,7 @@ bool HeroStatUpgradeManager::TryLevelUp(const HeroInnitSO& hero) {
     if (!stage || !wallet.HasEnoughResources(stage->ResourceRequirements)) {
         return false;
     }
+    const PurchaseScope purchase;
     const int missing = GetXPForLevel(record.CurrentLevel) - record.currentXP;
     if (missing > 0 && GetTotalAvailableXP() >= missing) {
         for (const ResourceRequirement& row : stage->ResourceRequirements) {
@@ -77,6 +79,7 @@ bool HeroStatUpgradeManager::TryLevelUp(const HeroInnitSO& hero) {
 }
 
 bool HeroStatUpgradeManager::HandleUpgrade(const HeroInnitSO& hero) {
+    const PurchaseScope purchase;
     HeroSaveData& record = PlayerSave().heroes[hero.HeroID];
     const int gained = ConsumeXPBooks(GetXPForLevel(record.CurrentLevel) - record.currentXP);
     if (gained == 0) {

@@ -3,6 +3,7 @@
 #include "core/definitions/hero_definition.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/data/archive.h"
 #include "engine/data/content.h"
 #include "progress/heroes/hero_selection.h"
@@ -33,6 +34,7 @@ const UpgradeInfo* NextHeroStage(const HeroInnitSO& hero, const HeroSaveData& re
 
 bool TryUnlockHero(const HeroInnitSO& hero) {
     HeroSaveData* record = PlayerSave().heroes.Find(hero.HeroID);
+    const PurchaseScope purchase;
     if (!record || record->isUnlocked ||
         !ResourceManager::Instance()->Spend(hero.heroShard, hero.requiredShardCost, "HeroUpgrade")) {
         return false;
@@ -46,6 +48,7 @@ bool TryUnlockHero(const HeroInnitSO& hero) {
 bool TryRaiseHeroLevelCap(std::string_view heroID) {
     const HeroProgression& rules = HeroProgression::Get();
     HeroSaveData* record = PlayerSave().heroes.Find(heroID);
+    const PurchaseScope purchase;
     if (!record || !ResourceManager::Instance()->Spend(rules.levelCapIncreaseResource, rules.levelCapIncreaseCost,
                                                        "resource_spend")) {
         return false;

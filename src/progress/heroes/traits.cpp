@@ -4,6 +4,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/data/archive.h"
 #include "engine/data/quoted_numbers.h"
 #include "engine/draw/sprite.h"
@@ -59,6 +60,7 @@ const TraitSO* MetaTraitManager::TryRollTraitForHero(std::string_view heroID, in
         return nullptr;
     }
     const std::vector<const TraitSO*> candidates = GetEligibleTraits(hero->rarity);
+    const PurchaseScope purchase;
     if (candidates.empty() ||
         !ResourceManager::Instance()->Spend(TraitCatalogue::Get().traitCurrency, RollCost, "traitResource")) {
         return nullptr;

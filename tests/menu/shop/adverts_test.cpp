@@ -1,4 +1,7 @@
+#include "core/instances/owned_instances.h"
+#include "core/upgrades/upgrade_service.h"
 #include "menu/adverts/rewarded_ads.h"
+#include "menu/quests/quest_panel.h"
 #include "services/device/screen_rotation.h"
 #include "services/services.h"
 #include "support/save_test.h"
@@ -81,6 +84,40 @@ TEST_F(AdvertTest, AFailedLoadIsRepeatedAtTheNextPress) {
     EXPECT_EQ(Time::Scale(), 1);
     ASSERT_EQ(service->loads.size(), 2u);
     LoadAndShow();
+}
+
+TEST_F(AdvertTest, WhatTheSceneLacksIsLoggedAndTheGameGoesOn) {
+    // An advert watched for a mini-shop that is not there counts against the day's adverts, and pays nothing.
+    AllowError("has no gold shop");
+    AllowError("has no energy shop");
+    const int gold = Held("Gold");
+    for (const auto& [target, used] : {std::pair{RewardedAdTarget::Gold, &PlayerSaveData::goldRewardedAdUsed},
+                                       {RewardedAdTarget::Energy, &PlayerSaveData::energyRewardedAdUsed}}) {
+        service->loads.back().Deliver(Done());
+        RewardedAdsButton::Instance()->ShowAd(target);
+        service->shows.back().Deliver(AdvertOutcome::Completed);
+        EXPECT_EQ(PlayerSave().*used, 1);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_TRUE(WasLogged("The scene has no gold shop"));
+    EXPECT_TRUE(WasLogged("The scene has no energy shop"));
+    Relaunch();
+    EXPECT_EQ(PlayerSave().goldRewardedAdUsed, 1);
+    EXPECT_EQ(PlayerSave().energyRewardedAdUsed, 1);
+    EXPECT_EQ(Held("Gold"), gold);
+
+    // The relaunched game has no advert service.
+    QuestItemUIView::OnWatchAdClicked();
+    EXPECT_TRUE(WasLogged("[QuestItemUIView] RewardedAdsButton.Instance is null!"));
+
+    AllowError("There is no wallet");
+    const std::string archer = OwnedInstances(EntityType::Tower).front()->InstanceID;
+    ResourceManager::Instance()->object.Destroy();
+    Step();
+    EXPECT_FALSE(UpgradeService().CanUpgrade(archer, EntityType::Tower));
+    EXPECT_EQ(UpgradeService().TryUpgradeInstance(archer, EntityType::Tower), UpgradeResult::InsufficientResources);
+    EXPECT_EQ(FindOwnedInstance(archer, EntityType::Tower)->Level, 1);
+    EXPECT_TRUE(WasLogged("[UpgradeService] There is no wallet to pay for an upgrade."));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/time/clock.h"
+#include "menu/offers/offer_entries.h"
 #include "menu/offers/offer_manager.h"
 #include "menu/quests/quest_panel.h"
 #include "menu/shop/daily_offers.h"
 #include "menu/shop/shop_manager.h"
+#include "progress/badges/badges.h"
 #include "support/save_test.h"
 
 #include <set>
@@ -135,6 +137,30 @@ TEST_F(OfferTest, EveryPaymentFindsItsDayMarkedAlready) {
         EXPECT_EQ(heard, std::set{10 + day});
         Clock::Move(TimeSpan::FromDays(1));
     }
+}
+
+TEST_F(OfferTest, TheStarterPackButtonCatchesUpHalfASecondInAndWheneverItIsShown) {
+    StarterPackMetaButton& button = NewObject("StarterPack").Add<StarterPackMetaButton>();
+    const auto take = [&button] { OfferManager::Take(*OfferManager::GetOfferByID(button.starterPackOfferId)); };
+    Step(3);
+    EXPECT_TRUE(button.object.IsActive());
+    EXPECT_TRUE(MetaNotificationManager::IsActive("StarterPack"));
+
+    // Taken and paid out, as a load or another screen may leave it.
+    take();
+    PlayerSave().multiDayOffers.Clear();
+    Advance(0.5f);
+    EXPECT_FALSE(button.object.IsActive());
+    EXPECT_FALSE(MetaNotificationManager::IsActive("StarterPack"));
+
+    // A reset while it is hidden shows it again as soon as it is shown.
+    button.object.SetActive(true);
+    EXPECT_FALSE(button.object.IsActive());
+    PlayerSave().purchasedOfferIds.Remove(button.starterPackOfferId);
+    button.object.SetActive(false);
+    button.object.SetActive(true);
+    EXPECT_TRUE(button.object.IsActive());
+    EXPECT_TRUE(MetaNotificationManager::IsActive("StarterPack"));
 }
 
 using ShopCountdownTest = EngineTest;

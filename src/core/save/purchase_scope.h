@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/per_run.h"
+
+namespace orsk {
+
+/// Keeps a price and its goods together in the file. While one is open no save reaches the file: a save that anything
+/// asks for meanwhile, such as the quests counting a spend of gold, waits, and the last scope to close writes the
+/// record once, with the price and the goods both in it. A kill before that finds the record as it was before the
+/// price.
+///
+/// Open one before the price is taken and keep it until the goods are given: `const PurchaseScope purchase;`
+class PurchaseScope {
+public:
+    PurchaseScope() { ++*open; }
+    ~PurchaseScope();
+    PurchaseScope(const PurchaseScope&) = delete;
+    PurchaseScope& operator=(const PurchaseScope&) = delete;
+
+    /// True while a purchase is under way: the save that asks is then owed, and written as the purchase ends.
+    static bool HoldsBack();
+
+private:
+    static inline Static<int> open{0};
+    static inline Static<bool> owed{false};
+};
+
+} // namespace orsk
