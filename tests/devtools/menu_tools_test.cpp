@@ -1,11 +1,14 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
+#include "devtools/bench/log_mirror.h"
 #include "devtools/menu_tools/progression_tools.h"
 #include "devtools/menu_tools/service_tools.h"
 #include "engine/dev_commands.h"
+#include "engine/draw/text_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
 #include "menu/chests/chest_manager.h"
 #include "progress/campaign/level_database.h"
@@ -63,6 +66,25 @@ TEST_F(MenuToolsTest, TheWalletTabRefusesBadInputAndSaturates) {
     Fill("ResourceAmount", "2147483647");
     player.Tap("AddResource");
     EXPECT_EQ(Held("Gold"), ResourceManager::Instance()->GetByID("Gold")->ClampAmount(2147483647));
+}
+
+TEST_F(MenuToolsTest, ALongLogLineIsCutAfterItsLastWholeRow) {
+    player.Tap("Tools");
+    OpenTab("Wallet");
+    std::string message;
+    for (int i = 0; i < 60; ++i) {
+        message += "a rather long warning ";
+    }
+    Log::Warning("{0}", message);
+    Step(2);
+    const auto lines = FindAll<LogLine>();
+    ASSERT_EQ(lines.Count(), 2) << "the overlay's and the bench's";
+    for (const LogLine& line : lines) {
+        const Label& label = *line.label;
+        EXPECT_LE(TextLayout::Measure(label.Text(), label.GetFormat(), label.Size().x).y, label.Size().y);
+        EXPECT_TRUE(label.ShownText().starts_with("[Warning] a rather long warning a rather"));
+        EXPECT_TRUE(label.ShownText().ends_with("…\n")) << label.ShownText();
+    }
 }
 
 TEST_F(MenuToolsTest, TheElementTabSetsOnlyTheFlagAndSaves) {
