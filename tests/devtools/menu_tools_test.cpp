@@ -4,6 +4,8 @@
 #include "devtools/bench/log_mirror.h"
 #include "devtools/menu_tools/progression_tools.h"
 #include "devtools/menu_tools/service_tools.h"
+#include "driver/bot.h"
+#include "driver/screen.h"
 #include "engine/dev_commands.h"
 #include "engine/draw/text_layout.h"
 #include "engine/scene/scenes.h"
@@ -84,6 +86,24 @@ TEST_F(MenuToolsTest, ALongLogLineIsCutAfterItsLastWholeRow) {
         EXPECT_LE(TextLayout::Measure(label.Text(), label.GetFormat(), label.Size().x).y, label.Size().y);
         EXPECT_TRUE(label.ShownText().starts_with("[Warning] a rather long warning a rather"));
         EXPECT_TRUE(label.ShownText().ends_with("…\n")) << label.ShownText();
+    }
+}
+
+TEST_F(MenuToolsTest, TheToolsToggleCoversNoTextOfTheHomeItsPagesOrItsPopUps) {
+    for (const char* opened : {"", "Settings", "Daily", "Collection", "Shop", "Castle"}) {
+        SCOPED_TRACE(opened);
+        if (*opened) {
+            player.Tap(opened);
+            Advance(1.5f);
+        }
+        const Rect toggle = driver::See("Tools").at(0).rect;
+        for (const driver::Sight& sight : driver::GlanceAtInterface()) {
+            const Rect& it = sight.rect;
+            const bool overlaps = it.min.x < toggle.max.x && toggle.min.x < it.max.x && it.min.y < toggle.max.y &&
+                                  toggle.min.y < it.max.y;
+            EXPECT_FALSE(overlaps && !sight.text.empty() && sight.text != "Tools") << sight.text;
+        }
+        driver::GoHome(player);
     }
 }
 
