@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
+#include "menu/campaign/level_buttons.h"
 #include "menu/chests/chest_manager.h"
 #include "progress/campaign/level_database.h"
 #include "progress/campaign/level_progression.h"
@@ -105,6 +106,20 @@ TEST_F(MenuToolsTest, TheToolsToggleCoversNoTextOfTheHomeItsPagesOrItsPopUps) {
         }
         driver::GoHome(player);
     }
+}
+
+TEST_F(MenuToolsTest, LoadSelectedAsksForALevelUntilOneIsChosen) {
+    player.Tap("Tools");
+    player.Tap("LoadSelected");
+    Advance(0.5f);
+    EXPECT_TRUE(WasLogged("Load Selected: choose a level on the map first."));
+    EXPECT_EQ(player.Read("Bench/LogText"), "[Warning] Load Selected: choose a level on the map first.\n");
+
+    SceneLevelManager::Instance()->HandleLevelButtonClicked(Levels()[1], 1);
+    const std::string chosen = SceneLevelManager::Instance()->SelectedSceneName();
+    ASSERT_FALSE(chosen.empty());
+    player.Tap("LoadSelected");
+    player.WaitUntilScene(chosen);
 }
 
 TEST_F(MenuToolsTest, TheElementTabSetsOnlyTheFlagAndSaves) {
