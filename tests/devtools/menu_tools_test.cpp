@@ -112,8 +112,8 @@ TEST_F(MenuToolsTest, LoadSelectedAsksForALevelUntilOneIsChosen) {
     player.Tap("Tools");
     player.Tap("LoadSelected");
     Advance(0.5f);
-    EXPECT_TRUE(WasLogged("Load Selected: choose a level on the map first."));
-    EXPECT_EQ(player.Read("Bench/LogText"), "[Warning] Load Selected: choose a level on the map first.\n");
+    EXPECT_TRUE(WasLogged("Load Selected: choose a level on the campaign map first."));
+    EXPECT_EQ(player.Read("Bench/LogText"), "[Warning] Load Selected: choose a level on the campaign map first.\n");
 
     SceneLevelManager::Instance()->HandleLevelButtonClicked(Levels()[1], 1);
     const std::string chosen = SceneLevelManager::Instance()->SelectedSceneName();

@@ -54,7 +54,7 @@ void MoneySystem::Store() const { Services().Prefs().SetInt(MoneyKey, money); }
 
 void LevelSelectButton::LoadLevel() const {
     if (!sceneLevelManager->GetSelectedLevelData()) {
-        Log::Warning("Load Selected: choose a level on the map first.");
+        Log::Warning("Load Selected: choose a level on the campaign map first.");
         return;
     }
     Scenes::Load(sceneLevelManager->SelectedSceneName());
