@@ -1,12 +1,18 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
+#include "devtools/bench/log_mirror.h"
 #include "devtools/menu_tools/progression_tools.h"
 #include "devtools/menu_tools/service_tools.h"
+#include "driver/bot.h"
+#include "driver/screen.h"
 #include "engine/dev_commands.h"
+#include "engine/draw/text_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
+#include "menu/campaign/level_buttons.h"
 #include "menu/chests/chest_manager.h"
 #include "progress/campaign/level_database.h"
 #include "progress/campaign/level_progression.h"
@@ -63,6 +69,57 @@ TEST_F(MenuToolsTest, TheWalletTabRefusesBadInputAndSaturates) {
     Fill("ResourceAmount", "2147483647");
     player.Tap("AddResource");
     EXPECT_EQ(Held("Gold"), ResourceManager::Instance()->GetByID("Gold")->ClampAmount(2147483647));
+}
+
+TEST_F(MenuToolsTest, ALongLogLineIsCutAfterItsLastWholeRow) {
+    player.Tap("Tools");
+    OpenTab("Wallet");
+    std::string message;
+    for (int i = 0; i < 60; ++i) {
+        message += "a rather long warning ";
+    }
+    Log::Warning("{0}", message);
+    Step(2);
+    const auto lines = FindAll<LogLine>();
+    ASSERT_EQ(lines.Count(), 2) << "the overlay's and the bench's";
+    for (const LogLine& line : lines) {
+        const Label& label = *line.label;
+        EXPECT_LE(TextLayout::Measure(label.Text(), label.GetFormat(), label.Size().x).y, label.Size().y);
+        EXPECT_TRUE(label.ShownText().starts_with("[Warning] a rather long warning a rather"));
+        EXPECT_TRUE(label.ShownText().ends_with("…\n")) << label.ShownText();
+    }
+}
+
+TEST_F(MenuToolsTest, TheToolsToggleCoversNoTextOfTheHomeItsPagesOrItsPopUps) {
+    for (const char* opened : {"", "Settings", "Daily", "Collection", "Shop", "Castle"}) {
+        SCOPED_TRACE(opened);
+        if (*opened) {
+            player.Tap(opened);
+            Advance(1.5f);
+        }
+        const Rect toggle = driver::See("Tools").at(0).rect;
+        for (const driver::Sight& sight : driver::GlanceAtInterface()) {
+            const Rect& it = sight.rect;
+            const bool overlaps = it.min.x < toggle.max.x && toggle.min.x < it.max.x && it.min.y < toggle.max.y &&
+                                  toggle.min.y < it.max.y;
+            EXPECT_FALSE(overlaps && !sight.text.empty() && sight.text != "Tools") << sight.text;
+        }
+        driver::GoHome(player);
+    }
+}
+
+TEST_F(MenuToolsTest, LoadSelectedAsksForALevelUntilOneIsChosen) {
+    player.Tap("Tools");
+    player.Tap("LoadSelected");
+    Advance(0.5f);
+    EXPECT_TRUE(WasLogged("Load Selected: choose a level on the campaign map first."));
+    EXPECT_EQ(player.Read("Bench/LogText"), "[Warning] Load Selected: choose a level on the campaign map first.\n");
+
+    SceneLevelManager::Instance()->HandleLevelButtonClicked(Levels()[1], 1);
+    const std::string chosen = SceneLevelManager::Instance()->SelectedSceneName();
+    ASSERT_FALSE(chosen.empty());
+    player.Tap("LoadSelected");
+    player.WaitUntilScene(chosen);
 }
 
 TEST_F(MenuToolsTest, TheElementTabSetsOnlyTheFlagAndSaves) {

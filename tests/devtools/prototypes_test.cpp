@@ -3,6 +3,7 @@
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
 #include "devtools/arena/enemy_tools.h"
+#include "devtools/arena/frame_counters.h"
 #include "devtools/arena/prototype_hero.h"
 #include "devtools/arena/timer.h"
 #include "devtools/early_prototypes/first_pools.h"
@@ -108,6 +109,19 @@ TEST_F(PrototypesTest, TheArenaSpawnsCountsAndHurtsItsEnemies) {
     spawner.damageAmount = 1e6f;
     player.Press(Key::H);
     EXPECT_TRUE(spawner.enemyParentTransform->GetAllInChildren<EnemyMotor>().IsEmpty());
+}
+
+TEST_F(PrototypesTest, TheFrameReadoutsTellASteadySixtyAsSuchPausedOrNot) {
+    Launch("Arena");
+    const FPSCounter& counter = *Find<FPSCounter>();
+    for (const float speed : {1.f, 0.f}) {
+        SCOPED_TRACE(speed);
+        Time::SetScale(speed);
+        Advance(1);
+        EXPECT_EQ(player.Read("FrameRate"), "FPS: 60");
+        EXPECT_EQ(counter.fpsText->GetColor(), counter.goodFPSColor);
+        EXPECT_TRUE(player.Read("Performance").starts_with("FPS: 60\n")) << player.Read("Performance");
+    }
 }
 
 TEST_F(PrototypesTest, ThePrototypeHeroHitsByItsClipAndTheRedAreaKills) {

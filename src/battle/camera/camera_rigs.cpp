@@ -94,10 +94,7 @@ void OrthoCameraFitter::Apply() {
     lastResolution = App().screenSize;
 }
 
-void AspectRatioEnforcer::Started() {
-    const float ratio = ScreenAspect() / WideAspect;
-    Get<Camera>()->viewport = Rect::Around({0.5f, 0.5f}, ratio < 1 ? Vec2{1, ratio} : Vec2{1 / ratio, 1});
-}
+void AspectRatioEnforcer::Started() { Get<Camera>()->viewport = FittedViewport(ScreenAspect(), WideAspect); }
 
 void CameraShakeManager::ShakeCamera(float duration, float strength, int vibrato) {
     Tween::KillAll(object);

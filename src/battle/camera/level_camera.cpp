@@ -1,5 +1,6 @@
 #include "battle/camera/level_camera.h"
 
+#include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
@@ -31,6 +32,11 @@ Vec3 KeepOverGround(const Camera& camera, Vec3 wanted, const Rect& ground) {
 
 } // namespace
 
+Rect FittedViewport(float windowAspect, float aspect) {
+    const float ratio = windowAspect / aspect;
+    return Rect::Around({0.5f, 0.5f}, ratio < 1 ? Vec2{1, ratio} : Vec2{1 / ratio, 1});
+}
+
 Vec2 ShiftInto(const Rect& view, const Rect& limits) {
     return {Correction(view.min.x, view.max.x, limits.min.x, limits.max.x),
             Correction(view.min.y, view.max.y, limits.min.y, limits.max.y)};
@@ -46,11 +52,23 @@ float PinchSpread() {
     return Distance(a.position, b.position) - Distance(a.position - a.delta, b.position - b.delta);
 }
 
+void BetterCameraController::Created() {
+    FitViewport();
+    AdjustCamera(true);
+}
+
 void BetterCameraController::Update() {
+    FitViewport();
     HandleZoomInput();
     // A window that changes shape is refitted at once: easing would wait out a pause, with the land's edge in view.
     AdjustCamera(std::exchange(fittedAspect, cam->Aspect()) != cam->Aspect());
     ClampCameraToGround();
+}
+
+void BetterCameraController::FitViewport() {
+    const float windowAspect = App().screenSize.x / Max(App().screenSize.y, 1);
+    cam->viewport =
+        windowAspect < targetAspectRatio ? FittedViewport(windowAspect, targetAspectRatio) : Rect{{0, 0}, {1, 1}};
 }
 
 void BetterCameraController::HandleZoomInput() {

@@ -13,7 +13,8 @@ class LevelMap;
 /// The level camera's zoom, by pinch or wheel, between a closest view and the one that shows the whole map.
 class BetterCameraController final : public Singleton<BetterCameraController> {
 public:
-    /// The narrowest screen that still shows all of `targetWidth`.
+    /// The narrowest screen that still shows all of `targetWidth`. A narrower window shows the view at this shape,
+    /// between bars above and below, so that nothing at the sides is ever out of reach.
     float targetAspectRatio = 1.7777778f;
     float targetWidth = 10;
     float minOrthoSize = 2;
@@ -38,10 +39,11 @@ public:
     void HandleTowerBuild();
 
 private:
-    void Created() override { AdjustCamera(true); }
+    void Created() override;
     void Update() override;
     void LateUpdate() override { ClampCameraToGround(); }
 
+    void FitViewport();
     void HandleZoomInput();
     void SnapZoom(float scale);
     float BaseOrthoSize() const;
@@ -75,6 +77,9 @@ private:
     /// Set during a drag.
     std::optional<Vec2> lastPointer;
 };
+
+/// The part of a window of `windowAspect` that shows `aspect`, centred between bars.
+Rect FittedViewport(float windowAspect, float aspect);
 
 /// How far a view has to move to lie within the limits, or, along an axis where it cannot, to be centred on them.
 Vec2 ShiftInto(const Rect& view, const Rect& limits);

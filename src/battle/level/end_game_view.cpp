@@ -18,23 +18,6 @@ constexpr int RewardColumns = 7;
 /// Three rows of these fit in the room of two, so that a new tower, which comes last, is never out of sight.
 constexpr float CrowdedRewardSize = 88;
 
-/// A resource that was both won and looted gets one tile, and one that came to nothing gets none.
-std::vector<RewardEntry> Summed(const std::vector<RewardEntry>& rewards) {
-    std::vector<RewardEntry> sums;
-    for (const RewardEntry& reward : rewards) {
-        if (reward.resourceType && reward.amount <= 0) {
-            continue;
-        }
-        const auto same = std::ranges::find(sums, reward.resourceType, &RewardEntry::resourceType);
-        if (reward.resourceType && same != sums.end()) {
-            same->amount += reward.amount;
-        } else {
-            sums.push_back(reward);
-        }
-    }
-    return sums;
-}
-
 void ScatterSparks(Widget& from) {
     constexpr int Sparks = 10;
     constexpr float Seconds = 0.7f;
@@ -101,7 +84,6 @@ void AddResults(Object& frame, EndGameView& view) {
 } // namespace
 
 void EndGameView::PlayEndGameSequence(bool isVictory, std::vector<RewardEntry> rewards, int earnedStars) {
-    rewards = Summed(rewards);
     Dress(isVictory, Count(rewards));
     object.SetActive(true);
     Audio::StopMusic();

@@ -21,7 +21,9 @@ constexpr Vec2 FingerTip{15, 3};
 constexpr float HoldSlack = 1;
 
 std::optional<RayHit> CastPointerRay(LayerMask layers) {
-    return CastRay(Camera::Main()->ScreenRay(Input::PointerPosition()), Infinity, layers);
+    const Camera& camera = *Camera::Main();
+    const Vec2 pointer = Input::PointerPosition();
+    return camera.Shows(pointer) ? CastRay(camera.ScreenRay(pointer), Infinity, layers) : std::nullopt;
 }
 
 /// Interactables and draggables are components, and are kept as such.

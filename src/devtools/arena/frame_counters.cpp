@@ -43,16 +43,20 @@ void FPSCounter::Update() {
     if (elapsed < updateInterval) {
         return;
     }
-    const float average = rateSum / float(frames);
-    fpsText->SetText("FPS: {0}", RoundToInt(average));
-    fpsText->SetColor(average >= goodFPSThreshold ? goodFPSColor
-                                                  : (average >= mediumFPSThreshold ? mediumFPSColor : badFPSColor));
+    // The colour follows the whole number shown, so that a steady 60, whose average may come to 59.99, reads as 60.
+    const int shown = RoundToInt(rateSum / float(frames));
+    fpsText->SetText("FPS: {0}", shown);
+    fpsText->SetColor(float(shown) >= goodFPSThreshold
+                          ? goodFPSColor
+                          : (float(shown) >= mediumFPSThreshold ? mediumFPSColor : badFPSColor));
     elapsed = rateSum = 0;
     frames = 0;
 }
 
 void PerformanceCounter::Update() {
-    smoothedFrameTime += (Time::Delta() - smoothedFrameTime) * 0.1f;
+    // Real time, as a paused game still draws its frames; and from the first frame on, not from nothing.
+    const float frameTime = Time::RealDelta();
+    smoothedFrameTime = smoothedFrameTime > 0 ? smoothedFrameTime + (frameTime - smoothedFrameTime) * 0.1f : frameTime;
     statsText->SetText("FPS: {0}\nMemory: {1} MB\nDraw Calls: {2}",
                        smoothedFrameTime > 0 ? CeilToInt(1 / smoothedFrameTime) : 0, HeapMegabytes(), drawCalls);
 }

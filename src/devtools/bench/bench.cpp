@@ -31,9 +31,9 @@ Bench::Bench(std::string_view title, std::string_view keys)
     if (!keys.empty()) {
         AddParagraph(list.content, "Keys", keys, TextStyle::Muted).AlignLeft();
     }
-    Label& mirror = AddLogLine(panel);
-    Log::OnMessage().Add(
-        mirror, [&mirror](LogLevel level, const std::string& message) { mirror.SetText(MirrorLine(level, message)); });
+    LogLine& mirror = AddLogLine(panel);
+    Log::OnMessage().Add(mirror,
+                         [&mirror](LogLevel level, const std::string& message) { mirror.Show(level, message); });
 }
 
 void Bench::Section(std::string_view title) {

@@ -53,9 +53,11 @@ void MoneySystem::UpdateMoneyDisplay() const {
 void MoneySystem::Store() const { Services().Prefs().SetInt(MoneyKey, money); }
 
 void LevelSelectButton::LoadLevel() const {
-    if (sceneLevelManager->GetSelectedLevelData()) {
-        Scenes::Load(sceneLevelManager->SelectedSceneName());
+    if (!sceneLevelManager->GetSelectedLevelData()) {
+        Log::Warning("Load Selected: choose a level on the campaign map first.");
+        return;
     }
+    Scenes::Load(sceneLevelManager->SelectedSceneName());
 }
 
 void LevelSelectController::Update() {

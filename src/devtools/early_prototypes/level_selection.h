@@ -35,7 +35,7 @@ private:
     void Store() const;
 };
 
-/// Loads the level that is selected on the campaign map, for nothing.
+/// Loads the level that is selected on the campaign map, for nothing. With none selected it says so in the log.
 class LevelSelectButton final : public Component {
 public:
     Ref<SceneLevelManager> sceneLevelManager;

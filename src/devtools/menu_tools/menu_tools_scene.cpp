@@ -43,8 +43,10 @@ void OfferWallet(Bench& bench, Object& tools) {
     controller.goldResource = Assets::Get<ResourceTypeSO>("Gold");
     controller.diamondResource = Assets::Get<ResourceTypeSO>("Diamond");
     controller.blueprintResource = Assets::Get<ResourceTypeSO>("UniversalTower_Common_BP");
+    // In the gap of the home screen's top row, beside the player's level: above the titles of centred pop-ups, and
+    // right of the titles of pages.
     AddToolButton(bench.canvas, "Tools")
-        .At(Anchor::Top, {0, -130})
+        .At(Anchor::TopLeft, {596, -20})
         .Does(controller, &DebugPanelController::ToggleDebugPanel);
     auto& converter = tools.Add<SimpleConverter>();
     converter.conversionSO = Assets::Get<ResourceConversionSO>("FromDiamond");

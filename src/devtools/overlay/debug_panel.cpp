@@ -73,9 +73,7 @@ void DebugPanelUI::OnCloseClicked() {
     }
 }
 
-void DebugPanelUI::HandleLog(LogLevel level, const std::string& condition) {
-    logText->SetText(MirrorLine(level, condition));
-}
+void DebugPanelUI::HandleLog(LogLevel level, const std::string& condition) { logText->Show(level, condition); }
 
 void DebugPanelManager::Update() {
     if (Input::DevKeyDown(toggleKey)) {

@@ -13,6 +13,8 @@ class Widget;
 
 namespace orsk::dev {
 
+class LogLine;
+
 /// A tab's panel that has to be set up once it is made.
 class IDebugPanel {
 public:
@@ -32,7 +34,7 @@ class DebugPanelUI final : public Component {
 public:
     Ref<Tabs> tabButtonRoot;
     Ref<Widget> contentRoot;
-    Ref<Label> logText;
+    Ref<LogLine> logText;
     Ref<Button> closeButton;
     std::vector<DebugTabEntry> tabEntries;
 

@@ -38,7 +38,7 @@ public:
 
     void Step() override {
         const Camera* camera = Input::PointerDown() && !Interface::IsPointerOver() ? Camera::Main() : nullptr;
-        if (!camera) {
+        if (!camera || !camera->Shows(Input::PointerPosition())) {
             return;
         }
         for (const RayHit& hit : CastRayThrough(camera->ScreenRay(Input::PointerPosition()))) {

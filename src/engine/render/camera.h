@@ -38,6 +38,9 @@ public:
     Ray ScreenRay(Vec2 point) const { return {ScreenToWorld(Vec3::FromXY(point)), object.Forward()}; }
     /// Where the ray through a screen point meets the level plane at that height.
     Vec3 ScreenToGround(Vec2 point, float height = 0) const;
+    /// Whether a window point lies in the part of the window that it draws to: the bars beside it show nothing to
+    /// touch.
+    bool Shows(Vec2 screenPoint) const { return PixelRect().Contains(screenPoint); }
     /// Whether any of the sphere is within the sides of the view.
     bool Sees(Vec3 center, float radius = 0) const;
 

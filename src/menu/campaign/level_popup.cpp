@@ -58,7 +58,7 @@ void AddRewards(Object& parent, LevelRewardsPanelUIController& popup, Difficulty
     difficulty.difficultyIconImage = AddIcon(heading, "DifficultyIcon", {}, 52);
     difficulty.LevelInfoDiffLabel = AddLabel(heading, "DifficultyName", {}, TextStyle::Heading);
     AddLabel(heading, "Title", "rewards", TextStyle::Heading);
-    popup.gridContent = AddGrid(well, "Grid", {148, 148}).Flex().CenterRows();
+    popup.gridContent = AddGrid(well, "Grid", {140, 140}).Flex().CenterRows();
 }
 
 void AddPlayButton(Dialog& dialog, LevelRewardsPanelUIController& popup, SceneLevelManager& levels) {

@@ -7,7 +7,6 @@
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/badges/badges.h"
 #include "progress/heroes/hero_levelling.h"
-#include "progress/heroes/hero_progression.h"
 
 #include <algorithm>
 
@@ -25,12 +24,11 @@ bool CanPayInstanceStage(std::string_view definitionID, EntityType type, int lev
     return definition && CanPayStage(definition->UpgradeStages(), level > 1 ? level - 1 : 0);
 }
 
-bool CanAffordHero(std::string_view id, int level) {
+/// A hero is levelled from its record, with the experience that it has banked, so the level asked about is its own.
+bool CanAffordHero(std::string_view id) {
     const HeroInnitSO* hero = MetaSaveManager::Instance()->heroDatabase->Get(id);
     const HeroSaveData* record = PlayerSave().heroes.Find(id);
-    return hero && record && level < HeroLevelCap(*hero, *record) &&
-           HeroStatUpgradeManager::GetTotalAvailableXP() >= HeroStatUpgradeManager::GetXPForLevel(level) &&
-           CanPayStage(hero->heroStatUpgradeStagesSO->UpgradeStages, level);
+    return hero && record && HeroStatUpgradeManager::CanLevelUp(*hero, *record);
 }
 
 bool CanAffordOlderSpell(std::string_view id) {
@@ -43,7 +41,7 @@ bool CanAffordOlderSpell(std::string_view id) {
 
 bool MetaUpgradeUIManager::CanAffordUpgrade(std::string_view id, DefinitionType type, int level) {
     switch (type) {
-    case DefinitionType::Hero: return CanAffordHero(id, level);
+    case DefinitionType::Hero: return CanAffordHero(id);
     case DefinitionType::Spell: return CanAffordOlderSpell(id);
     case DefinitionType::Tower:
         return !FindInstanceByDefinitionID(id, EntityType::Tower).empty() &&
@@ -54,7 +52,7 @@ bool MetaUpgradeUIManager::CanAffordUpgrade(std::string_view id, DefinitionType 
 
 bool MetaUpgradeUIManager::CanAffordUpgradeByInstanceID(std::string_view instanceID, DefinitionType type, int level) {
     if (type == DefinitionType::Hero) {
-        return CanAffordHero(instanceID, level);
+        return CanAffordHero(instanceID);
     }
     const EntityType kind = type == DefinitionType::Tower ? EntityType::Tower : EntityType::Spell;
     const GameEntityInstanceData* instance = FindOwnedInstance(instanceID, kind);
@@ -63,9 +61,7 @@ bool MetaUpgradeUIManager::CanAffordUpgradeByInstanceID(std::string_view instanc
 
 bool MetaUpgradeUIManager::CanUpgradeAnyCollectionElement() {
     const PlayerSaveData* save = FindPlayerSave();
-    const auto heroCan = [](const auto& row) {
-        return row.second.isUnlocked && CanAffordHero(row.first, row.second.CurrentLevel);
-    };
+    const auto heroCan = [](const auto& row) { return row.second.isUnlocked && CanAffordHero(row.first); };
     const auto instanceCan = [](const auto& row) {
         const GameEntityInstanceData& instance = row.second;
         return instance.IsUnlocked && instance.CanUpgrade() &&

@@ -46,7 +46,8 @@ public:
     /// Raises the older record of the first tower, for a little gold.
     static void ForceUpgradeTower();
 
-    // Whether the step up from `level` is allowed and can be paid now. These need no screen.
+    // Whether the step up from `level` is allowed and can be paid now. These need no screen. A hero is asked about
+    // at its own level, with the experience that it has banked: whether its level-up button would take a level.
     static bool CanAffordUpgrade(std::string_view id, DefinitionType type, int level);
     static bool CanAffordUpgradeByInstanceID(std::string_view instanceID, DefinitionType type, int level);
     /// The value of the badge "CollectionUpgrade".

@@ -61,6 +61,17 @@ HeroRuntimeData HeroStatUpgradeManager::InitRuntimeData(const HeroInnitSO& hero)
     return data;
 }
 
+bool HeroStatUpgradeManager::BooksReachNextLevel(const HeroSaveData& record) {
+    const int missing = GetXPForLevel(record.CurrentLevel) - record.currentXP;
+    return missing > 0 && GetTotalAvailableXP() >= missing;
+}
+
+bool HeroStatUpgradeManager::CanLevelUp(const HeroInnitSO& hero, const HeroSaveData& record) {
+    const UpgradeInfo* stage = NextHeroStage(hero, record);
+    return stage && ResourceManager::Instance()->HasEnoughResources(stage->ResourceRequirements) &&
+           BooksReachNextLevel(record);
+}
+
 bool HeroStatUpgradeManager::TryLevelUp(const HeroInnitSO& hero) {
     ResourceManager& wallet = *ResourceManager::Instance();
     const HeroSaveData& record = PlayerSave().heroes[hero.HeroID];
@@ -69,8 +80,7 @@ bool HeroStatUpgradeManager::TryLevelUp(const HeroInnitSO& hero) {
         return false;
     }
     const PurchaseScope purchase;
-    const int missing = GetXPForLevel(record.CurrentLevel) - record.currentXP;
-    if (missing > 0 && GetTotalAvailableXP() >= missing) {
+    if (BooksReachNextLevel(record)) {
         for (const ResourceRequirement& row : stage->ResourceRequirements) {
             wallet.Spend(row.ResourceType, row.Amount, "HeroUpgrade");
         }

@@ -5,6 +5,8 @@
 
 namespace orsk {
 
+struct HeroSaveData;
+
 /// Levels heroes with experience books.
 class HeroStatUpgradeManager final : public Survivor<HeroStatUpgradeManager> {
 public:
@@ -23,6 +25,12 @@ public:
 
     /// The hero's working record, as the save has it.
     static HeroRuntimeData InitRuntimeData(const HeroInnitSO& hero);
+
+    /// Whether the books and the experience banked in the record reach its next level.
+    static bool BooksReachNextLevel(const HeroSaveData& record);
+    /// Whether the level-up button takes a level now: the hero is below its cap, the stage's price is held and the
+    /// books reach. The collection's arrows and its badge ask this, so that they promise what the button does.
+    static bool CanLevelUp(const HeroInnitSO& hero, const HeroSaveData& record);
 
     /// What the level-up button does. The stage's price is paid only when the books reach the next level; short of
     /// that they are banked. False when nothing was spent.

@@ -11,6 +11,8 @@ namespace orsk {
 namespace {
 
 constexpr int MostCentredCells = 4;
+/// The left edge of a grid that is not centred.
+constexpr float FullGridIndent = 45;
 
 Color PlainFrame() { return Theme::Get().Of(Tone::Neutral); }
 
@@ -102,7 +104,10 @@ RewardGridItemUI& AddRewardGridItem(Object& parent) {
 
 void RewardUIPresenter::FillGrid(Widget& gridContent, const std::vector<ResolvedReward>& rewards) {
     gridContent.object.DestroyChildren();
-    gridContent.EditLayout().align = Count(rewards) <= MostCentredCells ? Anchor::Center : Anchor::TopLeft;
+    const bool centred = Count(rewards) <= MostCentredCells;
+    Layout& layout = gridContent.EditLayout();
+    layout.align = centred ? Anchor::Center : Anchor::TopLeft;
+    layout.padding.low.x = centred ? 0 : FullGridIndent;
     for (const ResolvedReward& reward : rewards) {
         AddRewardGridItem(gridContent).Setup(reward.Resource->resourceIcon, ToText(reward.Amount), -1);
     }

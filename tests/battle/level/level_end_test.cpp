@@ -1,3 +1,5 @@
+#include "battle/level/end_game_panel.h"
+#include "battle/level/end_game_view.h"
 #include "battle/level/level_session_test.h"
 #include "battle/level/revive.h"
 #include "battle/level/victory_unlocks.h"
@@ -8,6 +10,9 @@
 #include "progress/modes/game_end_router.h"
 #include "progress/modes/game_mode_manager.h"
 #include "progress/modes/gameplay_database.h"
+#include "widgets/kit/lists.h"
+#include "widgets/kit/tiles.h"
+#include "widgets/rewards/reward_tiles.h"
 
 namespace orsk {
 
@@ -26,7 +31,19 @@ int TableAmount(int levelIndex, std::string_view id) {
     return std::ranges::find(rows, id, [](const auto& row) { return row.resourceType->resourceID; })->fixedAmount;
 }
 
-class LevelEnd : public LevelSessionTest {};
+class LevelEnd : public LevelSessionTest {
+protected:
+    /// The amounts on the end panel's tiles, in their order, once they are all there.
+    std::vector<std::string> ListedRewards() const {
+        const Object& tiles = EndGamePanelController::Instance()->view->rewardList->content.object;
+        player.WaitFor([&] { return tiles.ChildCount() > 0; }, 5);
+        std::vector<std::string> amounts;
+        for (const RewardItemUI& item : tiles.GetAllInChildren<RewardItemUI>()) {
+            amounts.push_back(item.tile->amount.Text());
+        }
+        return amounts;
+    }
+};
 
 TEST_F(LevelEnd, AWinPaysOnceOpensWhatFollowsAndIsSaved) {
     Start();
@@ -56,6 +73,22 @@ TEST_F(LevelEnd, AWinPaysOnceOpensWhatFollowsAndIsSaved) {
     AwaitEndPanel();
     EXPECT_EQ(LevelProgressionSystem::GetLevelStars("1"), 2);
     EXPECT_EQ(CopiesOf("Fire"), 1);
+}
+
+TEST_F(LevelEnd, ThePanelHasATileForEveryRowInItsOrderNoughtsIncluded) {
+    Start();
+    Drop("Gold", 7);
+    Advance(2);
+    // The session's rows, then the loot, then the tower that the level grants.
+    EndGamePanelController::Instance()->ShowEndGame(
+        true, {{Resource("Gold"), 100}, {Resource("Gold"), 0}, {Resource("Diamond"), 3}});
+    EXPECT_EQ(ListedRewards(), (std::vector<std::string>{"x100", "x0", "x3", "x7", "x1"}));
+
+    Relaunch("Level_Endless");
+    LevelManager::Instance()->HandleCastleDestroyed();
+    AwaitEndPanel();
+    EXPECT_EQ(ListedRewards(), std::vector<std::string>{"x0"});
+    EXPECT_EQ(EndGamePanelController::Instance()->view->rewardList->empty.Text(), "");
 }
 
 TEST_F(LevelEnd, StarsFollowTheCastlesAverageHealth) {

@@ -81,6 +81,22 @@ TEST_F(Pointer, TappingAnotherThingAnnouncesTheChange) {
     EXPECT_EQ(second.heard, "tap ");
 }
 
+TEST_F(Pointer, TheBarsOfANarrowWindowTouchNothing) {
+    Start();
+    App().screenSize = {1000, 1000};
+    Step();
+    const Camera& camera = *Camera::Main();
+    ASSERT_LT(camera.PixelRect().max.y, 900);
+    const Vec3 outOfSight = camera.ScreenToGround({500, 930});
+    Pawn& hidden = AddPawn(outOfSight);
+    Pawn& seen = AddPawn(camera.ScreenToGround({500, 500}));
+    Step();
+    player.TapAt(OnScreen(outOfSight + Vec3::Up * 12));
+    player.TapAt(OnScreen(seen.Position()));
+    EXPECT_EQ(hidden.heard, "");
+    EXPECT_EQ(seen.heard, "tap ");
+}
+
 TEST_F(Pointer, AHoldBecomesADragUnlessItStrays) {
     Start();
     InputManager& input = *InputManager::Instance();
@@ -158,7 +174,7 @@ TEST_F(Pointer, TheWheelZoomsInAndNoFurtherOutThanTheWidestView) {
     EXPECT_NEAR(camera.orthographicSize, widest, 0.01f);
 }
 
-TEST_F(Pointer, NoNodeIsOffScreenOrUnderTheInterfaceOnAnyScreen) {
+TEST_F(Pointer, NoNodeOrGateIsOutOfSightOrUnderTheInterfaceOnAnyScreen) {
     Start();
     for (const LevelDefinition& level : Assets::All<LevelDefinition>()) {
         Scenes::Load(level.AssetName());
@@ -166,13 +182,23 @@ TEST_F(Pointer, NoNodeIsOffScreenOrUnderTheInterfaceOnAnyScreen) {
         // The first level opens with a hand, which covers the map.
         CardManager::Instance()->DeactivateCards();
         GameplayUI::Instance()->ActivateBottomUI();
-        for (const Vec2 size : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1024, 768}}) {
+        // Wider than 4:3, as wide, and narrower: a square, an upright window, a phone.
+        for (const Vec2 size :
+             {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}, Vec2{1000, 1000}, Vec2{900, 1200}}) {
             App().screenSize = size;
             Advance(0.6f);
+            const Rect seen = Camera::Main()->PixelRect();
+            EXPECT_TRUE(Rect({{}, size}).Contains(seen.min) && Rect({{}, size}).Contains(seen.max));
+            const auto expectInSight = [&](Vec3 position) {
+                const Vec2 point = OnScreen(position);
+                EXPECT_TRUE(seen.Contains(point) && !Interface::Covers(point))
+                    << Format("{0} at {1}: {2}", level.AssetName(), size, position);
+            };
             for (const MapNode& node : level.map->nodes) {
-                const Vec2 point = OnScreen(node.position);
-                EXPECT_TRUE(Rect({{}, size}).Contains(point) && !Interface::Covers(point))
-                    << Format("{0} at {1}: {2}", level.AssetName(), size, node.position);
+                expectInSight(node.position);
+            }
+            for (const MapRoad& road : level.map->roads) {
+                expectInSight(road.Spawn());
             }
         }
     }

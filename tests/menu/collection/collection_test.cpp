@@ -14,6 +14,7 @@
 #include "menu/upgrades/stat_rows.h"
 #include "menu/upgrades/upgrade_screen.h"
 #include "progress/badges/badges.h"
+#include "progress/heroes/hero_levelling.h"
 #include "progress/heroes/hero_progression.h"
 #include "progress/heroes/hero_selection.h"
 #include "services/device/analytics.h"
@@ -219,6 +220,39 @@ TEST_F(CollectionScreenTest, TheBadgeFollowsInstancesAndRespectsCaps) {
     PlayerSave().heroes["Bjorn"].LevelCapOverride = 10;
     collection->RefreshUI(CollectionUIController::RefreshType::Hero);
     EXPECT_TRUE(UpgradeBadge());
+}
+
+TEST_F(CollectionScreenTest, AHerosArrowAndBadgePromiseWhatItsLevelUpButtonDoes) {
+    // Level 1 needs 80 experience; a verse is worth 40.
+    const struct {
+        int banked, verses, gold;
+        bool levels;
+    } cases[] = {
+        {40, 1, 50000, true}, {79, 1, 50000, true}, {0, 2, 50000, true},
+        {0, 1, 50000, false}, {79, 1, 0, false},    {80, 0, 50000, false},
+    };
+    HeroSaveData& record = PlayerSave().heroes["Bjorn"];
+    const auto arrow = [&] {
+        for (const CollectionSlotUI& slot : collection->heroes.owned->Slots()) {
+            if (slot.id == "Bjorn") {
+                return slot.ShowsUpgradeArrow();
+            }
+        }
+        ADD_FAILURE() << "no slot for Bjorn";
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} banked, {1} verses, {2} gold", c.banked, c.verses, c.gold));
+        record.CurrentLevel = 1;
+        record.currentXP = c.banked;
+        Wallet().Set(Wallet().GetByID("Gold"), c.gold);
+        Wallet().Set(Wallet().GetByID("XPBoosterLevel1"), c.verses);
+        collection->RefreshUI(CollectionUIController::RefreshType::Hero);
+        EXPECT_EQ(UpgradeBadge(), c.levels);
+        EXPECT_EQ(arrow(), c.levels);
+        HeroStatUpgradeManager::TryLevelUp(Assets::Get<HeroInnitSO>("Bjorn"));
+        EXPECT_EQ(record.CurrentLevel, c.levels ? 2 : 1);
+    }
 }
 
 TEST_F(CollectionScreenTest, EscapeDuringTheFlightChangesNothing) {

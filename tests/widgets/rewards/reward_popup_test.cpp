@@ -96,12 +96,13 @@ TEST_F(RewardPopupTest, AStrategyLeavesAnotherKindsRewardAlone) {
     }
 }
 
-TEST_F(RewardPopupTest, APreviewGridCentresUpToFourCells) {
+TEST_F(RewardPopupTest, APreviewGridCentresUpToFourCellsAndIndentsMore) {
     Group& grid = AddGrid(NewCanvas("Preview"), "Grid", {100, 100});
     for (const int count : {5, 4, 0}) {
         RewardUIPresenter::FillGrid(grid, std::vector<ResolvedReward>(count, {Wallet().GetByID("Gold"), 1200}));
         EXPECT_EQ(grid.object.ChildCount(), count);
         EXPECT_EQ(grid.GetLayout().align, count > 4 ? Anchor::TopLeft : Anchor::Center);
+        EXPECT_EQ(grid.GetLayout().padding.low.x, count > 4 ? 45 : 0);
         for (const RewardGridItemUI& cell : grid.object.GetAllInChildren<RewardGridItemUI>()) {
             EXPECT_EQ(cell.tile->amount.Text() + cell.tile->corner.Text(), "1200✓");
         }
