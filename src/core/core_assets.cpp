@@ -1,5 +1,6 @@
 #include "core/core_assets.h"
 
+#include "core/common/lists.h"
 #include "core/definitions/card_definition.h"
 #include "core/definitions/definition_database.h"
 #include "core/definitions/tower_kinds.h"
@@ -51,12 +52,26 @@ void CheckCollection(Problems& problems) {
     if (!visuals) {
         return;
     }
-    for (const TowerDefinitionSO& tower : Assets::All<TowerDefinitionSO>()) {
-        for (const auto& [stat, value] : tower.GetInitializationStats()) {
-            problems.Require(visuals->HasVisualData(stat), "{0} has the stat {1}, which has no visual", tower.towerID,
-                             stat);
+    // The upgrade screen lists what an instance starts with and what each level raises, a row for each stat.
+    const auto requireRows = [&](const InstancedDefinition& definition) {
+        for (const auto& [stat, value] : definition.GetInitializationStats()) {
+            problems.Require(visuals->HasVisualData(stat), "{0} has the stat {1}, which has no row in the {2}",
+                             definition.ID(), stat, visuals->AssetName());
         }
-    }
+        std::vector<StatType> unseen;
+        for (const UpgradeStage& stage : definition.UpgradeStages()) {
+            for (const StatUpgrade& upgrade : stage.StatUpgrades) {
+                if (!visuals->HasVisualData(upgrade.StatType)) {
+                    AddDistinct(unseen, upgrade.StatType);
+                }
+            }
+        }
+        for (const StatType stat : unseen) {
+            problems.Add("{0} raises {1}, which has no row in the {2}", definition.ID(), stat, visuals->AssetName());
+        }
+    };
+    std::ranges::for_each(Assets::All<TowerDefinitionSO>(), requireRows);
+    std::ranges::for_each(Assets::All<SpellStrategySO>(), requireRows);
 }
 
 void CheckAbilityTexts(Problems& problems) {

@@ -28,6 +28,8 @@ TEST_F(CampaignRulesTest, SlipsBetweenTheFilesOfALevelAreAllReported) {
         {"cards/schedules.json", "\"waveNumber\": ", "\"waveNumber\": 9", "for its challenge"},
         {"levels/rewards_boss_rush.json", "\"waveThreshold\": ", "\"waveThreshold\": 9", "for its reward"},
         {"enemies/loot.json", "[16, 19]", "[160, 190]", "would hide a lesson"},
+        {"cards/towers.json", "\"towerType\": \"MagicWeak\"", "\"towerType\": \"Magic\"",
+         "builds the tower type 'MagicWeak'"},
     };
     const std::string folder = dataDir + "/content";
     std::filesystem::copy(std::filesystem::canonical(ContentFolder()), folder,

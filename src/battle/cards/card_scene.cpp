@@ -10,6 +10,7 @@
 #include "battle/hud/hint.h"
 #include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/placement/node.h"
+#include "battle/towers/tower_template.h"
 #include "core/definitions/definition_database.h"
 #include "core/time/time_scale_manager.h"
 #include "engine/data/content.h"
@@ -128,6 +129,19 @@ void CheckEveryoneHasCards(Problems& problems) {
     }
     for (const SpellStrategySO* spell : Assets::Get<AbilityDatabaseSO>("AbilityDatabase").AllAbilities) {
         require(*spell, CardType::SpellUpgrade);
+    }
+    // A kind that no card builds is there for developers alone.
+    const TowerRoster* roster = Assets::Find<TowerRoster>("TowerRoster");
+    if (!roster) {
+        return;
+    }
+    for (const auto& [type, prefab] : roster->templates) {
+        const bool dealt = std::ranges::any_of(options, [&](const WeightOption& option) {
+            const auto* card = dynamic_cast<const TowerRewardSO*>(option.card.Get());
+            return card && card->towerType == type && prefab && prefab->definition &&
+                   card->AssociatedID == prefab->definition->towerID;
+        });
+        problems.Require(dealt, "AllCards needs a card that builds the tower type '{0}', for its tower", type);
     }
 }
 

@@ -24,6 +24,7 @@ std::vector<Page> SortIntoPages() {
         {"bjorn", "thor", "surtr", "freya", "hel$", "argon", "imp$", "golem"},
         {"enemy_"},
         {"boss_", "dragon$"},
+        {"tower_ember_", "tower_mortar_", "tower_hex_"},
         {"tower_archer_", "tower_bomber_", "tower_magic_"},
         {"tower_ice_", "tower_fire_", "tower_tesla_"},
         {"tower_orb_", "tower_hammer_", "tower_well_"},

@@ -1,11 +1,15 @@
 #include "battle/cards/card_level_test.h"
 #include "battle/cards/reroll.h"
+#include "battle/cards/upgrade_cards.h"
 #include "battle/cards/wave_card_ui.h"
 #include "battle/hud/wave_banner.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/revive.h"
+#include "core/definitions/definition_database.h"
+#include "core/instances/owned_instances.h"
 #include "core/resources/resource_manager.h"
+#include "core/save/first_instance.h"
 #include "progress/cards/card_picker.h"
 
 #include <set>
@@ -49,6 +53,36 @@ TEST_F(HandTest, TheFirstHandHoldsTheGameUntilItsTowerStands) {
     player.WaitUntilGone("PlacementOverlay");
     EXPECT_GT(Time::Scale(), 0);
     EXPECT_FALSE(Hand().IsBusy());
+}
+
+TEST_F(HandTest, TheTowersThatLaterLevelsGrantAreDealtAndBuiltByTheirOwnCards) {
+    const std::vector<std::string> granted = {"ArcherBurn", "BomberFreeze", "MagicWeak"};
+    Launch("Level_2");
+    for (int slot = 0; slot < Count(granted); ++slot) {
+        GiveFirstInstance(*MetaSaveManager::Instance()->towerDatabase->Get(granted[slot]));
+        PlayerSave().equippedTowerInstanceIDs[slot] = FindInstanceByDefinitionID(granted[slot], EntityType::Tower);
+    }
+    Open();
+    EXPECT_EQ(Dealt(), (std::set<std::string>{"BuildArcherBurn", "BuildBomberFreeze", "BuildMagicWeak"}));
+    player.Tap("Card1");
+    player.WaitUntilGone("Card1");
+    Node& node = FreeNode();
+    player.Tap(node.object.name);
+    player.WaitUntilGone("PlacementOverlay");
+    ASSERT_TRUE(node.GetTower());
+    const std::string first = node.GetTower()->towerID;
+    EXPECT_TRUE(std::ranges::count(granted, first)) << first;
+
+    for (const std::string& id : granted) {
+        const Tower& tower = id == first ? *node.GetTower() : Build(id);
+        EXPECT_EQ(tower.towerID, id);
+        const InGameTowerUpgradeRewardSO* upgrade = Tower::FindUpgradeCardForTower(id);
+        ASSERT_TRUE(upgrade) << id;
+        EXPECT_TRUE(std::ranges::any_of(Hand().runtimePicker->runtimeOptions, [&](const WeightOption& option) {
+            return option.card.Get() == upgrade;
+        })) << id;
+        EXPECT_TRUE(upgrade->IsEligible()) << id;
+    }
 }
 
 TEST_F(HandTest, OnlyTheFirstPressOnAHandCounts) {

@@ -373,5 +373,32 @@ TEST_F(CollectionScreenTest, AStatRowWritesItsIncrease) {
     }
 }
 
+TEST_F(CollectionScreenTest, EveryStatThatALevelRaisesHasARow) {
+    StatMap raised;
+    const auto walk = [&](const InstancedDefinition& definition) {
+        for (const UpgradeStage& stage : definition.UpgradeStages()) {
+            for (const StatUpgrade& upgrade : stage.StatUpgrades) {
+                raised[upgrade.StatType] = 1;
+            }
+        }
+    };
+    std::ranges::for_each(Assets::All<TowerDefinitionSO>(), walk);
+    std::ranges::for_each(Assets::All<SpellStrategySO>(), walk);
+    ASSERT_GE(raised.Count(), 5);
+    // Content may raise any stat.
+    for (const StatType stat : EnumValues<StatType>()) {
+        raised[stat] = 1;
+    }
+
+    Object& rows = AddColumn(*canvas, "Rising").object;
+    FillStatRows(rows, {}, raised, StatRows::Gains);
+    for (const auto& [stat, value] : raised) {
+        const Object* row = rows.FindDescendant(Format("Stat_{0}", stat));
+        ASSERT_TRUE(row) << EnumName(stat);
+        const StatDisplaySlot& slot = *row->Get<StatDisplaySlot>();
+        EXPECT_TRUE(slot.statIcon.GetSprite() && !slot.statNameText.Text().empty()) << EnumName(stat);
+    }
+}
+
 } // namespace
 } // namespace orsk
