@@ -96,9 +96,19 @@ void MetaSaveManager::Load() {
     }
     std::optional<PlayerSaveData> found = ReadRecord(*store);
     PlayerSaveData record = found ? std::move(*found) : CreateSaveData();
+    if (MigrationManager::IsNewer(record.SaveVersion)) {
+        Log::Warning("[MetaSaveManager] The save is of version {0}, later than this one; it is played as it is and "
+                     "never written.",
+                     record.SaveVersion);
+    }
+    // An older record may lack the flags of a tutorial that its player has long finished.
+    const bool current = record.SaveVersion == MigrationManager::CurrentVersion;
     MigrationManager migrations(*towerDatabase, *abilityDatabase);
     migrations.ApplyVersionMigrations(record);
     singEntries(record);
+    if (current) {
+        MendTutorialKit(record);
+    }
     FollowClock(record, Clock::UtcNow());
     Adopt(std::move(record));
     if (Save()) {

@@ -90,5 +90,19 @@ TEST(JsonTest, AbsentFieldsKeepDefaultsButBadTextNeverReadsAsADefault) {
     }
 }
 
+TEST(JsonTest, ALenientReadPassesOverWhatItCannotReadAndSaysWhere) {
+    std::vector<std::string> passedOver;
+    const std::optional<Record> read = FromJson<Record>(
+        R"({"name": 5, "real": 2, "slots": 3, "amounts": {"a": "many", "b": 1}})", nullptr, &passedOver);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Format("{0} {1} {2} {3}", read->name, read->real, read->slots.size(), read->amounts.ValueOr("b")),
+              " 2 3 1");
+    EXPECT_EQ(Join(passedOver, "; "),
+              "name: expected a text; slots: expected a list; amounts.a: expected a whole number");
+    for (const std::string& text : {std::string("null"), std::string("[]"), std::string("{\"name\":")}) {
+        EXPECT_FALSE(FromJson<Record>(text, nullptr, &passedOver)) << "text that is no record: " << text;
+    }
+}
+
 } // namespace
 } // namespace orsk
