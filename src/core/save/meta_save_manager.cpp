@@ -101,14 +101,10 @@ void MetaSaveManager::Load() {
                      "never written.",
                      record.SaveVersion);
     }
-    // An older record may lack the flags of a tutorial that its player has long finished.
-    const bool current = record.SaveVersion == MigrationManager::CurrentVersion;
     MigrationManager migrations(*towerDatabase, *abilityDatabase);
     migrations.ApplyVersionMigrations(record);
     singEntries(record);
-    if (current) {
-        MendTutorialKit(record);
-    }
+    MendTutorialKit(record);
     FollowClock(record, Clock::UtcNow());
     Adopt(std::move(record));
     if (Save()) {

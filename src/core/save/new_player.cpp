@@ -149,7 +149,8 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
 void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
     // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
     // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is. A record
-    // that holds any progress is no newcomer's, whatever its flags say, and its collection is the player's own.
+    // that holds any progress is no newcomer's, whatever its flags say (an older version's may have none), and its
+    // collection is the player's own. Its version tells nothing once it has been saved, migrated, by this one.
     const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
     if (!data.TutorialAhead() || HasProgress(data, kit)) {
         return;

@@ -69,8 +69,9 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
         for (int count = 0; count < 20; ++count) {
             Json damaged = record;
             const std::string change = Damage(damaged, random);
-            // An unreadable record is only set aside.
-            if (FromJson<PlayerSaveData>(damaged.dump())) {
+            // An unreadable record is only set aside. A value that cannot be read takes its default, as in the game.
+            std::vector<std::string> passedOver;
+            if (FromJson<PlayerSaveData>(damaged.dump(), nullptr, &passedOver)) {
                 record = damaged;
                 damage += ' ' + change;
             }
