@@ -105,6 +105,12 @@ public:
     }
 
     bool BeginRecord() override { return Expect(Here().is_object(), "a record"); }
+    // Content hears of it as an unknown key.
+    void UnknownKey(const std::string& key) override {
+        if (passed) {
+            passed->push_back(Format("{0}: '{1}' is not a key here", KeyPath(), key));
+        }
+    }
     void EndRecord() override {}
     void EndList() override {}
     void EnterItem(std::size_t index) override { path.push_back({&Here()[index], {}, index, {}}); }
