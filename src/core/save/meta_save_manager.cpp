@@ -97,9 +97,15 @@ void MetaSaveManager::Load() {
     }
     std::optional<PlayerSaveData> found = ReadRecord(*store);
     PlayerSaveData record = found ? std::move(*found) : CreateSaveData();
+    if (MigrationManager::IsNewer(record.SaveVersion)) {
+        Log::Warning("[MetaSaveManager] The save is of version {0}, later than this one; it is played as it is and "
+                     "never written.",
+                     record.SaveVersion);
+    }
     MigrationManager migrations(*towerDatabase, *abilityDatabase);
     migrations.ApplyVersionMigrations(record);
     singEntries(record);
+    MendTutorialKit(record);
     FollowClock(record, Clock::UtcNow());
     Adopt(std::move(record));
     if (Save()) {

@@ -59,7 +59,8 @@ public:
     /// Loads a frame from now, unless that has happened already.
     Routine LoadOrCreateSaveAsync();
     /// Writes the record and the wallet, cheaply enough to call after every change. False when nothing was written;
-    /// the earlier file is then whole. During a purchase the write waits for its end (see `PurchaseScope`).
+    /// the earlier file is then whole. During a purchase the write waits for its end (see `PurchaseScope`). A record
+    /// of a later version of the game is never written.
     bool Save();
     /// The start-up's last step.
     void InvokeSaveLoad();
@@ -96,8 +97,8 @@ private:
     void Update() override;
 
     void Load();
-    /// While the tutorial is ahead, gives a damaged record back what it lacks of the new player's towers, spell, hero
-    /// and wallet.
+    /// While the tutorial is ahead of a newcomer, gives a damaged record back what it lacks of the new player's towers,
+    /// spell, hero and wallet. A record with any progress keeps its collection and loadout as they are.
     void MendTutorialKit(PlayerSaveData& data) const;
     void Adopt(PlayerSaveData record);
     void GainLevel();

@@ -34,7 +34,15 @@ std::string MigrationManager::GetNextVersion(std::string_view version) {
     return std::string(step ? step->to : version);
 }
 
+bool MigrationManager::IsNewer(std::string_view version) {
+    const std::optional<std::vector<int>> numbers = ParseVersion(version);
+    return numbers && *numbers > *ParseVersion(CurrentVersion);
+}
+
 void MigrationManager::ApplyVersionMigrations(PlayerSaveData& data) {
+    if (IsNewer(data.SaveVersion)) {
+        return;
+    }
     std::string version = data.SaveVersion.empty() ? "1.0" : data.SaveVersion;
     while (const Step* step = FindStep(version)) {
         (this->*step->run)(data);

@@ -22,7 +22,10 @@ public:
     /// Failing both, it gives back `current`.
     static std::optional<PlayerSaveData> ApplyTechnicalMigrations(SaveStore& store,
                                                                   std::optional<PlayerSaveData> current = {});
-    /// Runs the steps from the record's version on. A version without a step is only stamped.
+    /// Written by a later version of the game, which this one must never write over: it would lose what it cannot read.
+    static bool IsNewer(std::string_view version);
+    /// Runs the steps from the record's version on. A version without a step is only stamped; a newer one is left as
+    /// it is.
     void ApplyVersionMigrations(PlayerSaveData& data);
     /// Deletes the preferences that a step has moved into the record. Call it once the record is in the file.
     void DeleteMovedPreferences() const;

@@ -80,6 +80,30 @@ template <class Row, class Database> void AddMissingRows(OrderedMap<std::string,
     }
 }
 
+/// More than a new player has: a level won, a player level gained, or anything owned or raised beyond the kit.
+bool HasProgress(const PlayerSaveData& data, const NewPlayerKit& kit) {
+    const auto beyond = [](const auto& instances, const std::vector<std::string>& given) {
+        return std::ranges::any_of(instances, [&](const auto& entry) {
+            const std::string& id = entry.second.DefinitionID;
+            const auto copies =
+                std::ranges::count_if(instances, [&](const auto& other) { return other.second.DefinitionID == id; });
+            return copies > std::ranges::count(given, id) || entry.second.Level > 1;
+        });
+    };
+    // A win opens the next level.
+    const bool won = !data.unlockedLevelIds.IsEmpty() ||
+                     std::ranges::any_of(data.unlockedLevelsByDifficulty,
+                                         [](const auto& levels) { return !levels.second.IsEmpty(); }) ||
+                     std::ranges::any_of(data.levelStars, [](const auto& level) {
+                         return std::ranges::any_of(level.second, [](const auto& stars) { return stars.second > 0; });
+                     });
+    const bool otherHero = std::ranges::any_of(data.heroes, [&](const auto& hero) {
+        return hero.second.isUnlocked && (hero.first != kit.hero || hero.second.CurrentLevel > 1);
+    });
+    return won || data.playerLevel > 1 || otherHero || beyond(data.towerInstances, kit.towers) ||
+           beyond(data.spellInstances, {kit.spell});
+}
+
 void RepairCounts(PlayerSaveData& data) {
     data.playerLevel = Max(data.playerLevel, 1);
     data.currentXP = Max(data.currentXP, 0);
@@ -124,11 +148,13 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
 
 void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
     // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
-    // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is.
-    if (!data.TutorialAhead()) {
+    // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is. A record
+    // that holds any progress is no newcomer's, whatever its flags say (an older version's may have none), and its
+    // collection is the player's own. Its version tells nothing once it has been saved, migrated, by this one.
+    const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
+    if (!data.TutorialAhead() || HasProgress(data, kit)) {
         return;
     }
-    const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
     for (const std::string& id : kit.towers) {
         const TowerDefinitionSO* tower = towerDatabase->Get(id);
         if (!tower || HasInLoadout(data, id)) {
@@ -179,7 +205,6 @@ void MetaSaveManager::singEntries(PlayerSaveData& data) const {
     for (std::vector<std::string>* slots : {&data.equippedTowerInstanceIDs, &data.equippedTowerIDs}) {
         slots->resize(std::max<std::size_t>(slots->size(), PlayerSaveData::TowerSlots));
     }
-    MendTutorialKit(data);
     if (data.dailyQuestChainStageClaimed.empty()) {
         data.dailyQuestChainStageClaimed.resize(QuestChainStages);
     }

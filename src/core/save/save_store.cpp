@@ -1,5 +1,6 @@
 #include "core/save/save_store.h"
 
+#include "core/save/migration_manager.h"
 #include "core/save/save_settings.h"
 #include "services/services.h"
 #include "services/storage/atomic_file.h"
@@ -10,25 +11,45 @@ SaveStore::SaveStore() : file(DataPath(SaveFileName), Assets::Get<SaveSettings>(
 
 bool SaveStore::Exists() const { return MayExist(file.Path()) || MayExist(file.LastGoodPath()); }
 
-Result<PlayerSaveData> SaveStore::Read(Encryption encryption) { return file.Load<PlayerSaveData>(SaveKey, encryption); }
+Result<PlayerSaveData> SaveStore::Read(Encryption encryption) {
+    std::vector<std::string> passedOver;
+    return KeepAsideIfPassedOver(file.Load<PlayerSaveData>(SaveKey, encryption, &passedOver), passedOver, file.Path());
+}
+
+Result<PlayerSaveData> SaveStore::KeepAsideIfPassedOver(Result<PlayerSaveData> record,
+                                                        const std::vector<std::string>& passedOver,
+                                                        const std::string& path) {
+    if (record && !passedOver.empty()) {
+        // The rest of the progress is the player's; only these values are lost, and not even they once a version that
+        // knows them finds the file that is kept.
+        Log::Warning("[MetaSaveManager] {0} holds values that this version cannot read; they take their defaults: {1}",
+                     path, Join(passedOver, "; "));
+        if (!MigrationManager::IsNewer(record->SaveVersion)) {
+            KeepAside(path, "is read in part");
+        }
+    }
+    return record;
+}
 
 std::optional<PlayerSaveData> SaveStore::Recover() {
-    KeepAside(file.Path());
-    Result<PlayerSaveData> record = file.LoadLastGood<PlayerSaveData>(SaveKey);
+    KeepAside(file.Path(), "cannot be read");
+    std::vector<std::string> passedOver;
+    Result<PlayerSaveData> record =
+        KeepAsideIfPassedOver(file.LoadLastGood<PlayerSaveData>(SaveKey, &passedOver), passedOver, file.LastGoodPath());
     if (!record) {
-        KeepAside(file.LastGoodPath());
+        KeepAside(file.LastGoodPath(), "cannot be read");
         return std::nullopt;
     }
     Log::Warning("[MetaSaveManager] The save was restored from {0}.", file.LastGoodPath());
     return std::move(*record);
 }
 
-void SaveStore::KeepAside(const std::string& path) {
+void SaveStore::KeepAside(const std::string& path, std::string_view why) {
     if (!MayExist(path)) {
         return;
     }
     if (const Result<std::string> aside = MoveAside(path)) {
-        Log::Warning("[MetaSaveManager] {0} cannot be read. It is kept as {1}.", path, *aside);
+        Log::Warning("[MetaSaveManager] {0} {1}. It is kept as {2}.", path, why, *aside);
     } else {
         writable = false;
         Log::Error("[MetaSaveManager] Progress will not be saved until the next launch: {0}", aside.Error());
@@ -36,7 +57,7 @@ void SaveStore::KeepAside(const std::string& path) {
 }
 
 bool SaveStore::Write(const PlayerSaveData& record) {
-    if (!writable) {
+    if (!writable || MigrationManager::IsNewer(record.SaveVersion)) {
         return false;
     }
     const Result<> stored = file.Store(std::string(SaveKey), record);

@@ -5,8 +5,9 @@
 
 namespace orsk {
 
-/// The player's record in the data folder. It never writes over a file that it could not read: such a file is moved
-/// aside first, and where that fails nothing is written for the rest of the run.
+/// The player's record in the data folder. It never writes over a file that it could not read, nor over the values in
+/// it that it could not read: such a file is moved aside first, and where that fails nothing is written for the rest
+/// of the run. A record of a later version of the game is never written at all.
 class SaveStore {
 public:
     static constexpr std::string_view SaveFileName = "SaveFile.gsv";
@@ -16,15 +17,21 @@ public:
 
     /// False for a new player.
     bool Exists() const;
+    /// A value that this version cannot read takes its default, and the file is then kept aside as it was (unless it
+    /// is of a later version, which is left where it is).
     Result<PlayerSaveData> Read(Encryption encryption);
     /// For when the file cannot be read in any form: keeps it aside, and reads the last good copy instead.
     std::optional<PlayerSaveData> Recover();
-    /// A failure is logged, and leaves the earlier file whole.
+    /// A failure is logged, and leaves the earlier file whole. A record of a later version is refused.
     bool Write(const PlayerSaveData& record);
     void Delete();
 
 private:
-    void KeepAside(const std::string& path);
+    /// `why` completes "The file ...".
+    void KeepAside(const std::string& path, std::string_view why);
+    /// Keeps aside the file that a read has passed over values in.
+    Result<PlayerSaveData> KeepAsideIfPassedOver(Result<PlayerSaveData> record,
+                                                 const std::vector<std::string>& passedOver, const std::string& path);
 
     SaveFile file;
     bool writable = true;

@@ -70,6 +70,8 @@ public:
     virtual void EnterItem(std::size_t index) = 0;
     virtual void EndList() = 0;
     virtual void Leave() = 0;
+    /// A key of a map that names no value of the map's key type. Reading passes over its entry.
+    virtual void UnknownKey(const std::string& /*key*/) {}
 
 protected:
     explicit Archive(bool reads) : reading(reads) {}
@@ -191,6 +193,8 @@ template <class Key, class T> void Transfer(Archive& a, OrderedMap<Key, T>& map)
         for (const std::string& text : a.Keys()) {
             if (const std::optional<Key> key = detail::ParseKey<Key>(text)) {
                 a(text, map[*key]);
+            } else {
+                a.UnknownKey(text);
             }
         }
     } else {

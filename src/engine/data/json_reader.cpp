@@ -46,10 +46,17 @@ std::optional<Json> Parse(std::string_view text, bool refuseRepeatedKeys, Proble
 /// Reads leniently, as a save is read.
 class JsonReader : public Archive {
 public:
-    JsonReader(const Json& root, Problems& report) : Archive(true), problems(report), path{{&root, {}, 0, {}}} {}
+    /// With `passedOver`, a value that cannot be read keeps its default and is listed there.
+    JsonReader(const Json& root, Problems& report, std::vector<std::string>* passedOver = nullptr)
+        : Archive(true), problems(report), passed(passedOver), path{{&root, {}, 0, {}}} {}
 
     void Fail(const std::string& message) override {
-        problems.Add("{0}{1}{2}", KeyPath(), path.size() > 1 ? ": " : "", message);
+        // Text that is not a record at all is not the record asked for.
+        if (passed && path.size() > 1) {
+            passed->push_back(Format("{0}: {1}", KeyPath(), message));
+        } else {
+            problems.Add("{0}{1}{2}", KeyPath(), path.size() > 1 ? ": " : "", message);
+        }
     }
 
     Shape Peek() const override {
@@ -98,6 +105,12 @@ public:
     }
 
     bool BeginRecord() override { return Expect(Here().is_object(), "a record"); }
+    // Content hears of it as an unknown key.
+    void UnknownKey(const std::string& key) override {
+        if (passed) {
+            passed->push_back(Format("{0}: '{1}' is not a key here", KeyPath(), key));
+        }
+    }
     void EndRecord() override {}
     void EndList() override {}
     void EnterItem(std::size_t index) override { path.push_back({&Here()[index], {}, index, {}}); }
@@ -172,16 +185,18 @@ private:
         }
     }
 
+    std::vector<std::string>* passed;
     std::vector<Step> path;
 };
 
 } // namespace
 
-std::optional<std::string> ReadJson(std::string_view text, const std::function<void(Archive&)>& transfer) {
+std::optional<std::string> ReadJson(std::string_view text, const std::function<void(Archive&)>& transfer,
+                                    std::vector<std::string>* passedOver) {
     Problems problems;
     problems.place = "JSON";
     if (const std::optional<Json> json = Parse(text, false, problems)) {
-        JsonReader reader(*json, problems);
+        JsonReader reader(*json, problems, passedOver);
         transfer(reader);
     }
     return problems.lines.empty() ? std::nullopt : std::optional(problems.lines.front());

@@ -77,6 +77,21 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumb
 
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 
+std::optional<std::vector<int>> ParseVersion(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string& part : Split(text, '.')) {
+        const std::optional<int> number = ParseInt(part);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    while (!numbers.empty() && numbers.back() == 0) {
+        numbers.pop_back();
+    }
+    return numbers;
+}
+
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     text.remove_prefix(1);

@@ -62,7 +62,7 @@ void ChestManager::UpdateOfflineTimers() {
     FollowClock(PlayerSave(), now);
     for (int slot = 0; slot < Count(Slots()); ++slot) {
         ChestSaveData& entry = Slots()[slot];
-        if (entry.state == ChestState::Unlocking) {
+        if (entry.state == ChestState::Unlocking && !IsInert(slot)) {
             entry.remainingTime -= static_cast<float>((now - DateTime(entry.startTicks)).TotalSeconds());
             entry.startTicks = now.Ticks();
             if (entry.remainingTime <= 0) {
@@ -75,12 +75,7 @@ void ChestManager::UpdateOfflineTimers() {
 void ChestManager::EnsureSlots() {
     std::vector<ChestSaveData>& entries = PlayerSave().chestSlots;
     entries.resize(Max(entries.size(), slotUIlist.size()));
-    for (ChestSaveData& entry : Slots()) {
-        if (!FindKind(entry.chestID)) {
-            entry = {};
-        }
-    }
-    // The chest that it waited for may have been one of those.
+    // The chest that it waited for may be one that this version does not know.
     StartNextInLine();
 }
 
@@ -235,9 +230,16 @@ std::span<ChestSaveData> ChestManager::Slots() const {
 }
 
 int ChestManager::FirstSlot(ChestState state) const {
-    const std::span<ChestSaveData> slots = Slots();
-    const auto found = std::ranges::find(slots, state, &ChestSaveData::state);
-    return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
+    for (int slot = 0; slot < Count(Slots()); ++slot) {
+        if (Slots()[slot].state == state && !IsInert(slot)) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool ChestManager::IsInert(int slot) const {
+    return Slots()[slot].state != ChestState::Empty && !FindKind(Slots()[slot].chestID);
 }
 
 const ChestDataSO* ChestManager::FindKind(std::string_view chestID) const {

@@ -23,7 +23,7 @@ public:
     /// Brings the slots up to date with the clock, and draws them.
     void CheckChestData();
     void UpdateOfflineTimers();
-    /// Gives every widget an entry, and empties the entries of kinds that the game no longer has.
+    /// Gives every widget an entry.
     void EnsureSlots();
     void RefreshAllSlots();
     void RefreshSlot(int index);
@@ -55,8 +55,12 @@ private:
 
     /// The entries that have a widget.
     std::span<ChestSaveData> Slots() const;
-    /// -1 when no slot is in that state.
+    /// -1 when no slot is in that state. Inert slots are never found.
     int FirstSlot(ChestState state) const;
+    /// Holds a chest of a kind that this version does not know, perhaps a later version's. The entry is kept as it is,
+    /// for a version that knows it, and takes no part here: its slot takes no other chest, it does not count down, and
+    /// no chest waits behind it.
+    bool IsInert(int slot) const;
     const ChestDataSO* FindKind(std::string_view chestID) const;
     const ChestDataSO& KindIn(int slot) const { return *FindKind(Slots()[slot].chestID); }
 

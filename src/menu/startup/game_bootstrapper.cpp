@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_database.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/migration_manager.h"
 #include "core/save/player_save_data.h"
 #include "core/time/global_timer_manager.h"
 #include "engine/application.h"
@@ -51,11 +52,16 @@
 #include "services/device/local_notifications.h"
 #include "services/services.h"
 #include "widgets/kit/buttons.h"
+#include "widgets/warnings/warnings.h"
 
 namespace orsk {
 namespace {
 
 constexpr float CloudTimeout = 5;
+
+/// The save manager keeps such a record as it is in the file.
+constexpr std::string_view NewerSaveNotice = "This progress was saved by a newer version of Orskaldia. Update the game "
+                                             "to go on with it. Until then you can play, but nothing will be saved.";
 
 /// The menu's component of that class, hidden or not.
 template <class T> T& The() {
@@ -106,6 +112,7 @@ void GameBootstrapper::Created() {
 void GameBootstrapper::Progress(float share, std::string_view text) const { loadingScreen->SetProgress(share, text); }
 
 Routine GameBootstrapper::StartUp() {
+    const bool firstRun = !MetaSaveManager::Instance()->gameInitialized;
     Time::SetScale(1);
     App().verticalSync = false;
     App().targetFrameRate = 60;
@@ -145,6 +152,9 @@ Routine GameBootstrapper::StartUp() {
     co_await Seconds(1);
 
     loadingScreen->HideLoading();
+    if (firstRun && MigrationManager::IsNewer(PlayerSave().SaveVersion)) {
+        Warnings().ShowJustTextPanelCustom(NewerSaveNotice);
+    }
     NotifyGameEndRouter();
     The<MetaPopupFlowController>().StartFlow();
 }

@@ -47,22 +47,6 @@ private:
     Values active;
 };
 
-/// "1.10" is later than "1.9", and the same as "1.10.0".
-std::optional<std::vector<int>> ParseVersion(std::string_view text) {
-    std::vector<int> numbers;
-    for (const std::string& part : Split(text, '.')) {
-        const std::optional<int> number = ParseInt(part);
-        if (!number) {
-            return std::nullopt;
-        }
-        numbers.push_back(*number);
-    }
-    while (!numbers.empty() && numbers.back() == 0) {
-        numbers.pop_back();
-    }
-    return numbers;
-}
-
 class RemoteValueStore final : public AppStore, public Referable {
 public:
     RemoteValueStore(DatabaseWorker& databaseWorker, const RemoteValues& values)

@@ -19,11 +19,14 @@ public:
     const std::string& Path() const { return path; }
     std::string LastGoodPath() const { return path + ".good"; }
 
-    template <class T> Result<T> Load(std::string_view key, Encryption encryption = Encryption::Aes) {
-        return Decode<T>(LoadText(path, key, encryption));
+    /// See `ReadJson` for `passedOver`.
+    template <class T>
+    Result<T> Load(std::string_view key, Encryption encryption = Encryption::Aes,
+                   std::vector<std::string>* passedOver = nullptr) {
+        return Decode<T>(LoadText(path, key, encryption), passedOver);
     }
-    template <class T> Result<T> LoadLastGood(std::string_view key) {
-        return Decode<T>(LoadText(LastGoodPath(), key, Encryption::Aes));
+    template <class T> Result<T> LoadLastGood(std::string_view key, std::vector<std::string>* passedOver = nullptr) {
+        return Decode<T>(LoadText(LastGoodPath(), key, Encryption::Aes), passedOver);
     }
 
     /// Keeps the other keys, and turns a plain file into an encrypted one. It refuses to replace a file that it
@@ -46,9 +49,9 @@ private:
     /// Each key's record as JSON text.
     using Entries = OrderedMap<std::string, std::string>;
 
-    template <class T> static Result<T> Decode(const Result<std::string>& text) {
+    template <class T> static Result<T> Decode(const Result<std::string>& text, std::vector<std::string>* passedOver) {
         std::string error = text.Error();
-        std::optional<T> record = text ? FromJson<T>(*text, &error) : std::nullopt;
+        std::optional<T> record = text ? FromJson<T>(*text, &error, passedOver) : std::nullopt;
         return record ? Result<T>(std::move(*record)) : Failure{error};
     }
 

@@ -3,10 +3,13 @@
 #include "app/asset_types.h"
 #include "app/content_folder.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/migration_manager.h"
+#include "core/save/save_settings.h"
 #include "core/save/save_store.h"
 #include "engine/data/files.h"
 #include "engine/math/random.h"
 #include "engine/text/strings.h"
+#include "menu/chests/chest_manager.h"
 #include "support/session_test.h"
 
 #include <filesystem>
@@ -66,8 +69,9 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
         for (int count = 0; count < 20; ++count) {
             Json damaged = record;
             const std::string change = Damage(damaged, random);
-            // An unreadable record is only set aside.
-            if (FromJson<PlayerSaveData>(damaged.dump())) {
+            // An unreadable record is only set aside. A value that cannot be read takes its default, as in the game.
+            std::vector<std::string> passedOver;
+            if (FromJson<PlayerSaveData>(damaged.dump(), nullptr, &passedOver)) {
                 record = damaged;
                 damage += ' ' + change;
             }
@@ -80,6 +84,159 @@ TEST_F(DamagedSaveTest, TheGameLaunchesAndPlays) {
         // The game may well complain of such a record.
         session->AllowError("");
         Do("wait 3\n monkey 200\n find home");
+    }
+}
+
+/// A record that damage, an earlier version or a later one has left, and what the game must make of it.
+struct OddRecord {
+    const char* what;
+    /// A newcomer's record, else a player's in the middle of the campaign.
+    bool newcomer;
+    std::function<void(Json&)> change;
+    /// Given the record as it was written and as the game holds it after a launch.
+    std::function<void(const Json& written, const Json& held)> check;
+    /// Written as the game writes it, not in the plain form of an earlier build.
+    bool encrypted = false;
+    /// What the player sees first; by default, the home screen or the tutorial's level.
+    const char* arrival = nullptr;
+};
+
+/// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say.
+void ExpectCollectionAsStored(const Json& written, const Json& held) {
+    for (const char* key : {"towerInstances", "equippedTowerInstanceIDs", "spellInstances", "equippedSpellInstanceID",
+                            "equippedHeroID"}) {
+        EXPECT_EQ(held[key], written[key]) << key;
+    }
+}
+
+/// Takes the tower out of the loadout's first slot, which the new player's kit would fill again.
+void TakeFirstTower(Json& record) {
+    record["towerInstances"].erase(record["equippedTowerInstanceIDs"][0].get<std::string>());
+    record["equippedTowerInstanceIDs"][0] = "";
+    record["tutorialInGameCompleted"] = record["tutorialMetaCompleted"] = false;
+}
+
+TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
+    const std::string file = folder.Path() + '/' + std::string(SaveStore::SaveFileName);
+    const auto filesAside = [&] {
+        std::vector<std::string> aside = ListFiles(folder.Path());
+        std::erase_if(aside, [](const std::string& name) { return !Contains(name, ".bad-"); });
+        return aside;
+    };
+    const OddRecord table[] = {
+        {"an enumerator that this version does not know", false,
+         [](Json& record) {
+             record["selectedDifficulty"] = "Mythic";
+             record["towerInstances"].begin()->at("Rarity") = "Mythic";
+         },
+         [&](const Json& written, const Json& held) {
+             EXPECT_EQ(held["playerName"], "Sigrid");
+             EXPECT_EQ(held["levelStars"], written["levelStars"]);
+             EXPECT_EQ(held["selectedDifficulty"], "Normal");
+             EXPECT_EQ(held["towerInstances"].begin()->at("Rarity"), "Common");
+             EXPECT_EQ(held["towerInstances"].size(), written["towerInstances"].size());
+             const std::string kept = Json{{SaveStore::SaveKey, written}}.dump();
+             EXPECT_EQ(ReadFile(file + ".bad-1"), kept) << "kept aside";
+         }},
+        {"a later version", false, [](Json& record) { record["SaveVersion"] = "1.9"; },
+         [&](const Json&, const Json& held) {
+             EXPECT_EQ(held["SaveVersion"], "1.9");
+             EXPECT_EQ(held["playerName"], "Sigrid");
+         },
+         true, "until visible \"saved by a newer version of Orskaldia\""},
+        {"a later version with values that this one cannot read", false,
+         [](Json& record) {
+             record["SaveVersion"] = "2.0";
+             record["playerSegment"] = "Patron";
+         },
+         [](const Json&, const Json& held) {
+             EXPECT_EQ(held["SaveVersion"], "2.0");
+             EXPECT_EQ(held["playerName"], "Sigrid");
+         }},
+        {"a chest of a kind that this version does not know", false,
+         [](Json& record) {
+             record["chestSlots"][0] = {
+                 {"chestID", "StormChest"}, {"state", "Unlocking"}, {"startTicks", 1}, {"remainingTime", 50}};
+             record["chestSlots"][1] = {{"chestID", "BronzeChest"}, {"state", "Locked"}};
+         },
+         [](const Json& written, const Json& held) {
+             EXPECT_EQ(held["chestSlots"][0], written["chestSlots"][0]);
+             ChestManager::Instance()->TryStartUnlock(1);
+             EXPECT_EQ(PlayerSave().chestSlots[1].state, ChestState::Unlocking) << "nothing waits behind it";
+             SaveProgress();
+         }},
+        {"an earlier version without the tutorial's flags", true,
+         [](Json& record) {
+             TakeFirstTower(record);
+             record["SaveVersion"] = "1.7";
+             record.erase("tutorialInGameCompleted");
+             record.erase("tutorialMetaCompleted");
+             record["unlockedLevelIds"] = {"1"};
+         },
+         ExpectCollectionAsStored},
+        {"stars, with the tutorial's flags unset", true,
+         [](Json& record) {
+             TakeFirstTower(record);
+             record["levelStars"] = {{"2", {{"Hard", 1}}}};
+         },
+         ExpectCollectionAsStored},
+        {"a player level above 1", true,
+         [](Json& record) {
+             TakeFirstTower(record);
+             record["playerLevel"] = 2;
+         },
+         ExpectCollectionAsStored},
+        {"a second copy of a tower", true,
+         [](Json& record) {
+             TakeFirstTower(record);
+             Json& towers = record["towerInstances"];
+             towers["Copy"] = towers.begin().value();
+             towers["Copy"]["InstanceID"] = "Copy";
+         },
+         ExpectCollectionAsStored},
+    };
+    // A newcomer is sent into the tutorial's level.
+    const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
+    Start();
+    arrive(true);
+    const Json newcomer = Json::parse(ToJson(PlayerSave()));
+    Do("career middle\n find home");
+    const Json player = Json::parse(ToJson(PlayerSave()));
+    const std::string password = Assets::Get<SaveSettings>("SaveSettings").Password();
+    for (const OddRecord& row : table) {
+        SCOPED_TRACE(row.what);
+        session.reset();
+        for (const auto& left : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(left);
+        }
+        Json record = row.newcomer ? newcomer : player;
+        row.change(record);
+        if (row.encrypted) {
+            ASSERT_TRUE(SaveFile(file, password)
+                            .Store(std::string(SaveStore::SaveKey), *FromJson<PlayerSaveData>(record.dump())));
+        } else {
+            folder.Write(std::string(SaveStore::SaveFileName), Json{{SaveStore::SaveKey, record}}.dump());
+        }
+        const std::optional<std::string> bytes = ReadFile(file);
+        // A row that goes wrong is reported, and the next one still runs.
+        try {
+            Start();
+            row.arrival ? Do(row.arrival) : arrive(row.newcomer);
+            row.check(record, Json::parse(ToJson(PlayerSave())));
+            if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
+                Do("give Gold 5\n monkey 100\n relaunch");
+                arrive(row.newcomer);
+                EXPECT_EQ(ReadFile(file), bytes) << "a later version's file is left as it is";
+                EXPECT_EQ(PlayerSave().SaveVersion, record["SaveVersion"].get<std::string>());
+                EXPECT_TRUE(filesAside().empty());
+            } else {
+                Do("relaunch");
+                arrive(row.newcomer);
+                row.check(record, Json::parse(ToJson(PlayerSave())));
+            }
+        } catch (const driver::Stuck& stuck) {
+            ADD_FAILURE() << stuck.what();
+        }
     }
 }
 

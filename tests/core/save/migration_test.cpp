@@ -78,7 +78,8 @@ TEST_F(MigrationTest, WhatIsNotEarnedOrNotKnownIsLeftAlone) {
     EXPECT_TRUE(save.towerInstances.IsEmpty());
     EXPECT_TRUE(WasLogged("Tower definition 'Catapult' not found"));
 
-    for (const char* version : {"1.8", "2.3"}) {
+    // A later version is kept as it is: see the table of damaged and newer records.
+    for (const char* version : {"1.8", "beta"}) {
         const std::string fields = R"("tutorialInGameCompleted": true, "tutorialMetaCompleted": true, )"
                                    R"("towers": {"Archer": {"isUnlocked": true}})";
         WriteDataFile("SaveFile.gsv",

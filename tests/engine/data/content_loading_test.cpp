@@ -64,8 +64,11 @@ struct Record {
     DateTime when;
     std::vector<std::string> slots{"", "", ""};
     OrderedMap<std::string, int> amounts;
+    OrderedMap<int, int> counts;
 
-    void Fields(Archive& a) { a("name", name)("real", real)("when", when)("slots", slots)("amounts", amounts); }
+    void Fields(Archive& a) {
+        a("name", name)("real", real)("when", when)("slots", slots)("amounts", amounts)("counts", counts);
+    }
 };
 
 TEST(JsonTest, WhateverIsWrittenReadsBack) {
@@ -87,6 +90,22 @@ TEST(JsonTest, AbsentFieldsKeepDefaultsButBadTextNeverReadsAsADefault) {
     for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string("{\"name\":"),
                                     std::string("{\"slots\": 3}"), std::string(100'000, '[')}) {
         EXPECT_FALSE(FromJson<Record>(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(JsonTest, ALenientReadPassesOverWhatItCannotReadAndSaysWhere) {
+    std::vector<std::string> passedOver;
+    const std::optional<Record> read = FromJson<Record>(
+        R"({"name": 5, "real": 2, "slots": 3, "amounts": {"a": "many", "b": 1}, "counts": {"x": 1, "2": 3}})", nullptr,
+        &passedOver);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Format("{0} {1} {2} {3} {4}", read->name, read->real, read->slots.size(), read->amounts.ValueOr("b"),
+                     ToJson(read->counts)),
+              " 2 3 1 {\"2\":3}");
+    EXPECT_EQ(Join(passedOver, "; "), "name: expected a text; slots: expected a list; amounts.a: expected a whole "
+                                      "number; counts: 'x' is not a key here");
+    for (const std::string& text : {std::string("null"), std::string("[]"), std::string("{\"name\":")}) {
+        EXPECT_FALSE(FromJson<Record>(text, nullptr, &passedOver)) << "text that is no record: " << text;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/data/json.h"
 #include "menu/chests/chest_data.h"
 #include "menu/chests/chest_manager.h"
 #include "rewards_test.h"
@@ -121,11 +122,13 @@ TEST_F(SlotChestTest, AKeyChestLiesLockedUntilItsKeyIsSpent) {
 }
 
 TEST_F(SlotChestTest, EntriesThatTheGameCannotShowBlockNothing) {
+    // A kind that this version does not know is kept as it was, for a version that knows it.
     PlayerSave().chestSlots = {{"Retired", Unlocking, 0, 50}, {"BronzeChest", Locked}, {}, {"GoldChest", Unlocking}};
     PlayLevelFor({});
     Chests().TryStartUnlock(1);
-    EXPECT_EQ(Slot(0).state, Empty);
+    EXPECT_EQ(ToJson(Slot(0)), ToJson(ChestSaveData{"Retired", Unlocking, 0, 50}));
     EXPECT_EQ(Slot(1).state, Unlocking);
+    EXPECT_FALSE(Chests().PlaceNewChest(0, "BronzeChest"));
     EXPECT_FALSE(Chests().PlaceNewChest(3, "BronzeChest"));
     EXPECT_EQ((ChestRewardEntry{.minAmount = 5, .maxAmount = 2}.RollAmount()), 5);
 
