@@ -140,7 +140,9 @@ Routine GameBootstrapper::StartUp() {
 
     AnnounceSave();
     Progress(0.99f, "All systems initialized.");
-    if (!(DebugMode && App().developer)) {
+    // A later version's record leads its own tutorial, and nothing that this one taught would be saved.
+    const bool newerSave = MigrationManager::IsNewer(PlayerSave().SaveVersion);
+    if (!(DebugMode && App().developer) && !newerSave) {
         RouteToTutorial();
     }
     if (CloudServicesManager::IsReady()) {
@@ -152,7 +154,7 @@ Routine GameBootstrapper::StartUp() {
     co_await Seconds(1);
 
     loadingScreen->HideLoading();
-    if (firstRun && MigrationManager::IsNewer(PlayerSave().SaveVersion)) {
+    if (firstRun && newerSave) {
         Warnings().ShowJustTextPanelCustom(NewerSaveNotice);
     }
     NotifyGameEndRouter();

@@ -144,6 +144,10 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              EXPECT_EQ(held["playerName"], "Sigrid");
          },
          true, "until visible \"saved by a newer version of Orskaldia\""},
+        {"a later version's newcomer, who is not sent into a tutorial that nothing would save", true,
+         [](Json& record) { record["SaveVersion"] = "1.9"; },
+         [](const Json&, const Json& held) { EXPECT_EQ(held["SaveVersion"], "1.9"); }, true,
+         "until visible \"saved by a newer version of Orskaldia\""},
         {"a later version with values that this one cannot read", false,
          [](Json& record) {
              record["SaveVersion"] = "2.0";
@@ -225,7 +229,7 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
             row.check(record, Json::parse(ToJson(PlayerSave())));
             if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
                 Do("give Gold 5\n monkey 100\n relaunch");
-                arrive(row.newcomer);
+                row.arrival ? Do(row.arrival) : arrive(row.newcomer);
                 EXPECT_EQ(ReadFile(file), bytes) << "a later version's file is left as it is";
                 EXPECT_EQ(PlayerSave().SaveVersion, record["SaveVersion"].get<std::string>());
                 EXPECT_TRUE(filesAside().empty());
