@@ -22,7 +22,7 @@ protected:
     static WaveManager& Waves() { return *WaveManager::Instance(); }
     static EnemyMotor& SpawnAt(std::string_view kind, Vec3 place) {
         EnemyMotor& enemy =
-            Waves().waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind), LevelModifier::Instance()->GetRandomPath());
+            Waves().waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind), *LevelModifier::Instance()->GetRandomPath());
         enemy.object.SetPosition(place);
         enemy.StartFromNearestForwardWaypoint();
         return enemy;
