@@ -17,7 +17,8 @@ void ShockwaveResonancePassive::Begin() {
 void ShockwaveResonancePassive::Strike() const {
     const float hit = Hero().damage * damageMultiplier;
     Play(feedbackOnSource, Hero().object);
-    for (IDamagable& target : Overlap<IDamagable>(Hero().Position(), aoeRadius, Hero().damagableSensor->TargetLayers())) {
+    for (IDamagable& target :
+         Overlap<IDamagable>(Hero().Position(), aoeRadius, Hero().damagableSensor->TargetLayers())) {
         if (Object* body = target.DamagableTransform()) {
             Play(VFXfeedbackOnCombo, *body);
         }

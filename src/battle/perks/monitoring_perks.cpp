@@ -17,7 +17,8 @@ constexpr float LeastSqrSpeed = 0.01f;
 Routine HelAuraBuffPassiveAbility::Monitor() const {
     Ref<TimedBuff> buff;
     while (true) {
-        if (!buff && Overlap<IDamagable>(Hero().Position(), detectionRadius, enemyLayer).Count() >= requiredEnemyCount) {
+        if (!buff &&
+            Overlap<IDamagable>(Hero().Position(), detectionRadius, enemyLayer).Count() >= requiredEnemyCount) {
             buff = Buff(buffDuration)
                        .Scale(&BaseHero::damage, 1 + attackBonusPercent)
                        .Scale(&BaseHero::movementSpeed, 1 + movementSpeedBonusPercent)

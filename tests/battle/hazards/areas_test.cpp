@@ -3,11 +3,11 @@
 #include "battle/enemies/enemy_motor.h"
 #include "battle/hazards/map_areas.h"
 #include "battle/towers/tower_test.h"
-#include "engine/physics/collider.h"
-#include "engine/scene/template.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_spawner.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
@@ -160,7 +160,8 @@ TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
             each->currentHealth = 5e4f;
             each->ScaleSpeed(row.walking ? 1 : 0);
             each->object.SetPosition(plain.Position());
-            each->OnTakeDamage.Add(*this, [&struck, each](float, DamageType, StatusEffectType, bool) { ++struck[each]; });
+            each->OnTakeDamage.Add(*this,
+                                   [&struck, each](float, DamageType, StatusEffectType, bool) { ++struck[each]; });
         }
         const float speed = plain.GetMovementSpeed();
         const float radius = many.Get<SphereCollider>()->Radius();

@@ -3,8 +3,8 @@
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/loot/enemy_loot.h"
 #include "battle/enemies/loot/loot_events.h"
-#include "core/definitions/card_definition.h"
 #include "battle/waves/wave_generator.h"
+#include "core/definitions/card_definition.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 
