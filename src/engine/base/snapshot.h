@@ -53,7 +53,11 @@ public:
     }
 
     /// Drops every item that comes again after its first place, and all after the first `limit` that are left.
-    void KeepFirstOfEach(int limit) { detail::KeepFirstOfEach(items, limit); }
+    void KeepFirstOfEach(int limit) {
+        if (items.size() > 1 || Count() > limit) {
+            detail::KeepFirstOfEach(items, limit);
+        }
+    }
 
     int Count() const { return static_cast<int>(items.size()); }
     bool IsEmpty() const { return items.empty(); }

@@ -15,14 +15,21 @@ Snapshot<Collider> Overlap(const Shape& shape, LayerMask layers = LayerMask::All
 /// The `T` (a component or an interface) on the object of each collider that touches the shape, once however many
 /// of its object's colliders touch it, in the order of the first.
 template <class T> Snapshot<T> Overlap(const Shape& shape, LayerMask layers = LayerMask::All(), int limit = NoLimit) {
-    Snapshot<T> found;
-    for (const Collider& collider : Overlap(shape, layers)) {
-        if (T* match = collider.Get<T>()) {
-            found.Add(*match);
+    // A limit lets the search of a crowd stop early. It is asked for more only when colliders without a `T`, or more
+    // of one object's, have left it short.
+    for (int asked = limit;; asked = asked > NoLimit / 2 ? NoLimit : asked * 2) {
+        Snapshot<T> found;
+        const Snapshot<Collider> colliders = Overlap(shape, layers, asked);
+        for (const Collider& collider : colliders) {
+            if (T* match = collider.Get<T>()) {
+                found.Add(*match);
+            }
+        }
+        found.KeepFirstOfEach(limit);
+        if (found.Count() >= limit || colliders.Count() < asked) {
+            return found;
         }
     }
-    found.KeepFirstOfEach(limit);
-    return found;
 }
 
 /// The colliders that touch the sphere, or the `T` on their objects, as above.
