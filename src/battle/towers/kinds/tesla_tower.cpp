@@ -67,18 +67,19 @@ void MultiTargetBeamLauncher::RefreshTargets() {
 
 void MultiTargetBeamLauncher::FindNearestEnemies(int count) {
     const TowerTargetingComponent& targeting = *tower.Targeting;
-    const auto distance = [center = targeting.Center()](const Quarry& enemy) {
-        return SqrDistance(center, enemy.Get()->Position());
-    };
-    currentTargets.clear();
+    const Vec3 center = targeting.Center();
     for (const IDamagable& found :
-         Overlap<IDamagable>(targeting.Center(), tower.Stats.Range, tower.Stats.EnemyMask, MostCandidates)) {
+         Overlap<IDamagable>(center, tower.Stats.Range, tower.Stats.EnemyMask, MostCandidates)) {
         if (Object* enemy = found.DamagableTransform(); targeting.CanHit(enemy)) {
-            const Quarry link(*enemy);
-            currentTargets.insert(std::ranges::upper_bound(currentTargets, distance(link), {}, distance), link);
+            const Nearby candidate{SqrDistance(center, enemy->Position()), enemy};
+            nearby.insert(std::ranges::upper_bound(nearby, candidate.first, {}, &Nearby::first), candidate);
         }
     }
-    currentTargets.resize(Min(Count(currentTargets), count));
+    currentTargets.clear();
+    for (int index = 0; index < Min(Count(nearby), count); ++index) {
+        currentTargets.emplace_back(*nearby[index].second);
+    }
+    nearby.clear();
 }
 
 void MultiTargetBeamLauncher::Relink() {

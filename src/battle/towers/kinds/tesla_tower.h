@@ -56,6 +56,9 @@ private:
     /// The enemy of each laser that is in use, in the same order.
     std::vector<Quarry> links;
     std::vector<Quarry> currentTargets;
+    /// Only within `FindNearestEnemies`, the nearest first; kept for its room.
+    using Nearby = std::pair<float, Object*>;
+    std::vector<Nearby> nearby;
     float damageTickCounter = 0;
 };
 
