@@ -187,7 +187,7 @@ void March(benchmark::State& state) {
     Find<Tower>()->DestroyTower();
     for (int i = 0; i < state.range(); ++i) {
         WaveManager::Instance()->waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>("Raider"),
-                                                    LevelModifier::Instance()->GetRandomPath());
+                                                    *LevelModifier::Instance()->GetRandomPath());
     }
     for (int i = 0; i < MarchFrames; ++i) {
         run.Step();

@@ -117,6 +117,28 @@ TEST_F(PhysicsTest, OverlapAgreesWithTestingEveryColliderInOrder) {
     }
 }
 
+TEST_F(PhysicsTest, AnOverlapForAComponentGivesEachObjectOnceAndCountsObjectsToItsLimit) {
+    SphereCollider& many = Place("many", Layer::Enemy, {});
+    for (const float x : {0.5f, -0.5f}) {
+        many.object.Add<SphereCollider>(1.f, Vec3{x, 0, 0});
+    }
+    SphereCollider& one = Place("one", Layer::Enemy, {1, 0, 0});
+    Place<BoxCollider>("box", Layer::Enemy, {2, 0, 0}, Vec3::One);
+    const auto names = [](const Snapshot<SphereCollider>& found) {
+        std::string seen;
+        for (const SphereCollider& collider : found) {
+            seen += collider.object.name + " ";
+        }
+        return seen;
+    };
+    EXPECT_EQ(Overlap(Vec3{}, 5, Layer::Enemy).Count(), 5);
+    EXPECT_EQ(names(Overlap<SphereCollider>(Vec3{}, 5, Layer::Enemy)), "many one ");
+    EXPECT_EQ(names(Overlap<SphereCollider>(Vec3{}, 5, Layer::Enemy, 2)), "many one ");
+    EXPECT_EQ(names(Overlap<SphereCollider>(Vec3{}, 5, Layer::Enemy, 1)), "many ");
+    EXPECT_EQ(&Overlap<SphereCollider>(Vec3{}, 5, Layer::Enemy)[0], &many);
+    EXPECT_EQ(&Overlap<SphereCollider>(Vec3{1.8f, 0, 0}, 0.1f, Layer::Enemy)[0], &one);
+}
+
 TEST_F(PhysicsTest, ARayFindsTheNearestSurfaceOnItsLayers) {
     Place<BoxCollider>("ground", Layer::Ground, {0, -1, 0}, Vec3{100, 2, 100});
     Place("ghost", Layer::IgnoreRays, {0, 7, 0});

@@ -48,7 +48,10 @@ ElectricFieldZone::ElectricFieldZone(Collider& trigger) { trigger.OnEnter.Add(*t
 
 void ElectricFieldZone::Enter(Collider& other) {
     if (EnemyMotor* enemy = other.Get<EnemyMotor>()) {
-        Run(Hurt(EnemyLife(*enemy)));
+        if (const EnemyLife life(*enemy); std::ranges::find(hurt, life) == hurt.end()) {
+            hurt.push_back(life);
+            Run(Hurt(life));
+        }
     }
 }
 

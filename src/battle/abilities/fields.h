@@ -46,6 +46,9 @@ private:
     void Started() override { object.DestroyAfter(duration); }
     void Enter(Collider& other);
     Routine Hurt(EnemyLife victim);
+
+    /// Each is hurt by one sequence, however many of its colliders come in.
+    std::vector<EnemyLife> hurt;
 };
 
 /// Drops fields where its carrier stands, at a beat.

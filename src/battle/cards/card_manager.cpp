@@ -4,6 +4,7 @@
 #include "battle/abilities/spell_button.h"
 #include "battle/camera/level_camera.h"
 #include "battle/cards/reroll.h"
+#include "battle/cards/upgrade_cards.h"
 #include "battle/cards/wave_card_ui.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_manager.h"
@@ -121,6 +122,8 @@ void CardManager::ResetCards() const {
     for (const WeightOption& option : runtimePicker->runtimeOptions) {
         option.card->ResetRuntimeData();
     }
+    // A spell's card outside this pool may have been played too, and the spell outlives the level.
+    InGameSpellUpgradeRewardSO::ResetEvery();
 }
 
 void CardManager::RegisterRerollButtonUI(RerollButtonUI& buttonUI) {

@@ -109,6 +109,14 @@ void InGameSpellUpgradeRewardSO::ResetRuntimeData() {
     UpgradeCard::ResetRuntimeData();
 }
 
+void InGameSpellUpgradeRewardSO::ResetEvery() {
+    for (InGameSpellUpgradeRewardSO& card : Assets::All<InGameSpellUpgradeRewardSO>()) {
+        if (card.StepsTaken() > 0) {
+            card.ResetRuntimeData();
+        }
+    }
+}
+
 void InGameSpellUpgradeRewardSO::UpdateDescription() {
     description =
         HasNextStep() ? Format("cooldown by {0:0.##}s", cooldownReductions[currentUpgradeCount]) : NoMoreUpgrades;

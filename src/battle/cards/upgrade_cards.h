@@ -56,6 +56,9 @@ public:
     void Fields(Archive& a) override;
     void Check(Problems& problems) const override;
 
+    /// What every spell's card has given in this level, whichever pool dealt it, or none.
+    static void ResetEvery();
+
 private:
     int StepCount() const override { return Count(cooldownReductions); }
 };

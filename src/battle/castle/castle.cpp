@@ -47,6 +47,15 @@ void Castle::Update() {
     }
 }
 
+void Castle::NoteAtGate(EnemyMotor& enemy) {
+    // A stun switches the sensor off and on, and so brings it in again.
+    std::erase_if(passed, [](const EnemyLife& life) { return !life.Get(); });
+    if (const EnemyLife life(enemy); std::ranges::find(passed, life) == passed.end()) {
+        passed.push_back(life);
+        HandleEnemyPass(enemy);
+    }
+}
+
 void EquipCastle(Castle& castle, const MapCastle& place) {
     const auto& base = Assets::Get<CastleStats>("Castle");
     Object& root = castle.object;
@@ -66,7 +75,7 @@ void EquipCastle(Castle& castle, const MapCastle& place) {
     auto& gate = root.Add<SphereCollider>(CastleHealthComponent::GateRadius, health.attackPoint->LocalPosition());
     gate.Touch(Layer::Sensor).OnEnter.Add(castle, [&castle](Collider& sensor) {
         if (auto* enemy = sensor.object.GetInParents<EnemyMotor>()) {
-            castle.HandleEnemyPass(*enemy);
+            castle.NoteAtGate(*enemy);
         }
     });
 

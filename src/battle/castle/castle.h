@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/enemies/enemy_motor.h"
 #include "core/stats/tower_stats.h"
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
@@ -9,7 +10,6 @@ namespace orsk {
 class AssetTypes;
 class CastleHealthComponent;
 class CastleStatModifier;
-class EnemyMotor;
 class LevelMap;
 class Model;
 class Template;
@@ -41,12 +41,18 @@ public:
     TowerStats Stats;
     Ref<CastleHealthComponent> HealthComponent;
 
-    /// An enemy has reached the gate.
+    /// An enemy has reached the gate: once a life, however often its sensor comes in again.
     virtual void HandleEnemyPass(EnemyMotor& /*enemy*/) {}
 
 private:
+    friend void EquipCastle(Castle& castle, const MapCastle& place);
+
     void Created() override;
     void Update() override;
+    void NoteAtGate(EnemyMotor& enemy);
+
+    /// The lives that have reached the gate and have not yet ended.
+    std::vector<EnemyLife> passed;
 };
 
 /// Gives a bare castle component its place, look, health, bar and shooter. Call it inside a `Wiring`.

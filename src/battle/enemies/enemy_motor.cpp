@@ -106,10 +106,12 @@ void EnemyMotor::Death() {
 }
 
 void EnemyMotor::ShowDeath() const {
-    Object& puff = *ObjectPoolManager::Instance()->GetObject("DeathVFX", Position(), {}, deathEffect);
-    puff.SetLocalScale(IsBoss ? BossDeathScale : 1.f);
-    Poolable& pooled = *puff.Get<Poolable>();
-    pooled.AfterReal(DeathEffectSeconds, [&pooled] { pooled.ReturnToPool(); });
+    // Without one, the pool has said why, and the rest of the death goes on.
+    if (Object* puff = ObjectPoolManager::Instance()->GetObject("DeathVFX", Position(), {}, deathEffect)) {
+        puff->SetLocalScale(IsBoss ? BossDeathScale : 1.f);
+        Poolable& pooled = *puff->Get<Poolable>();
+        pooled.AfterReal(DeathEffectSeconds, [&pooled] { pooled.ReturnToPool(); });
+    }
     Audio::PlayAt("EnemyDeath", Position());
 }
 

@@ -157,7 +157,9 @@ void EnemyCountMultiplierSO::ExecuteAbility(Object& /*anchor*/) {
 }
 
 void SpawnEnemiesSO::ExecuteAbility(Object& /*anchor*/) {
-    WaveManager::Instance()->AddEnemyGroupNextWave(LevelModifier::Instance()->GetRandomPath(), *enemyInnitData, count);
+    if (const WavePath* path = LevelModifier::Instance()->GetRandomPath()) {
+        WaveManager::Instance()->AddEnemyGroupNextWave(*path, *enemyInnitData, count);
+    }
 }
 
 void SpawnEnemiesSO::UpdateDescription() {
@@ -170,7 +172,9 @@ void SpawnEnemiesSO::Fields(Archive& a) {
 }
 
 void PermanentSpawnEnemiesSO::ExecuteAbility(Object& /*anchor*/) {
-    WaveManager::AddEnemyGroupPermanently(LevelModifier::Instance()->GetRandomPath(), *enemyInnitData, enemyCount);
+    if (const WavePath* path = LevelModifier::Instance()->GetRandomPath()) {
+        WaveManager::AddEnemyGroupPermanently(*path, *enemyInnitData, enemyCount);
+    }
 }
 
 void PermanentSpawnEnemiesSO::UpdateDescription() {

@@ -7,26 +7,39 @@
 namespace orsk {
 
 Snapshot<EnemyMotor> EnemyArea::EnemiesInArea() const {
-    Snapshot<EnemyMotor> enemies;
-    for (const Collider& collider : Overlap(Get<Collider>()->WorldShape(), Layer::Enemy)) {
-        if (EnemyMotor* enemy = collider.Get<EnemyMotor>()) {
-            enemies.Add(*enemy);
-        }
-    }
-    return enemies;
+    return Overlap<EnemyMotor>(Get<Collider>()->WorldShape(), Layer::Enemy);
 }
 
 void EnemyArea::WatchEdge() {
-    const auto tell = [this](void (EnemyArea::*hook)(EnemyMotor&)) {
-        return [this, hook](Collider& other) {
-            if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && enemy->IsInPlay()) {
-                (this->*hook)(*enemy);
-            }
-        };
-    };
     Collider& collider = Get<Collider>()->Touch(Layer::Enemy);
-    collider.OnEnter.Add(*this, tell(&EnemyArea::Entered));
-    collider.OnExit.Add(*this, tell(&EnemyArea::Left));
+    collider.OnEnter.Add(*this, &EnemyArea::Enter);
+    collider.OnExit.Add(*this, &EnemyArea::Exit);
+}
+
+void EnemyArea::Enter(Collider& other) {
+    EnemyMotor* enemy = other.Get<EnemyMotor>();
+    if (!enemy || !enemy->IsInPlay()) {
+        return;
+    }
+    std::erase_if(inside, [](const EnemyLife& life) { return !life.Get(); });
+    if (const EnemyLife life(*enemy); std::ranges::find(inside, life) == inside.end()) {
+        inside.push_back(life);
+        Entered(*enemy);
+    }
+}
+
+void EnemyArea::Exit(Collider& other) {
+    EnemyMotor* enemy = other.Get<EnemyMotor>();
+    if (!enemy || !enemy->IsInPlay()) {
+        return;
+    }
+    // Another of its colliders may still be in.
+    const Snapshot<EnemyMotor> stillIn = EnemiesInArea();
+    if (std::ranges::any_of(stillIn, [enemy](const EnemyMotor& in) { return &in == enemy; })) {
+        return;
+    }
+    std::erase(inside, EnemyLife(*enemy));
+    Left(*enemy);
 }
 
 void PulsingEnemyArea::StartPulsing() {
@@ -58,6 +71,7 @@ void EnemySlowArea::Disabled() {
     for (EnemyMotor& enemy : EnemiesInArea()) {
         Left(enemy);
     }
+    EnemyArea::Disabled();
 }
 
 void EnemySlowArea::Entered(EnemyMotor& enemy) {

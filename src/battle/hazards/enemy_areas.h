@@ -1,24 +1,31 @@
 #pragma once
 
+#include "battle/enemies/enemy_motor.h"
 #include "engine/scene/component.h"
 
 namespace orsk {
 
 class Collider;
-class EnemyMotor;
 
 /// Acts on the enemies in a collider, which its object must have, on the layer Area.
 ///
-/// Who is inside is asked of the collider and never remembered, as an enemy that dies comes back elsewhere.
+/// Who is inside is asked of the collider, as an enemy that dies comes back elsewhere. The edge keeps only the lives
+/// that it has let in, so that an enemy with several colliders enters and leaves once.
 class EnemyArea : public Component {
 protected:
     Snapshot<EnemyMotor> EnemiesInArea() const;
-    /// Has `Entered` and `Left` called.
+    /// Has `Entered` and `Left` called, once each for an enemy's life however many colliders it has.
     void WatchEdge();
+    /// Disabling gives no exit, so an enemy that is still there when it is enabled again enters again.
+    void Disabled() override { inside.clear(); }
 
 private:
     virtual void Entered(EnemyMotor& /*enemy*/) {}
     virtual void Left(EnemyMotor& /*enemy*/) {}
+    void Enter(Collider& other);
+    void Exit(Collider& other);
+
+    std::vector<EnemyLife> inside;
 };
 
 /// Does something to each enemy inside at a steady beat, for as long as it is enabled.
@@ -29,7 +36,10 @@ protected:
 
 private:
     void Enabled() final { StartPulsing(); }
-    void Disabled() final { StopPulsing(); }
+    void Disabled() final {
+        StopPulsing();
+        EnemyArea::Disabled();
+    }
     virtual float Interval() const = 0;
     virtual void Affect(EnemyMotor& enemy) = 0;
     Routine Pulse();

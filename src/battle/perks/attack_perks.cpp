@@ -17,11 +17,12 @@ void ShockwaveResonancePassive::Begin() {
 void ShockwaveResonancePassive::Strike() const {
     const float hit = Hero().damage * damageMultiplier;
     Play(feedbackOnSource, Hero().object);
-    for (const Collider& struck : Overlap(Hero().Position(), aoeRadius, Hero().damagableSensor->TargetLayers())) {
-        Play(VFXfeedbackOnCombo, struck.object);
-        if (auto* target = struck.Get<IDamagable>()) {
-            target->TakeDamage(hit, DamageType::Regular);
+    for (IDamagable& target :
+         Overlap<IDamagable>(Hero().Position(), aoeRadius, Hero().damagableSensor->TargetLayers())) {
+        if (Object* body = target.DamagableTransform()) {
+            Play(VFXfeedbackOnCombo, *body);
         }
+        target.TakeDamage(hit, DamageType::Regular);
     }
 }
 

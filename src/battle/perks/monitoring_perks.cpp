@@ -1,6 +1,7 @@
 #include "battle/perks/monitoring_perks.h"
 
 #include "battle/abilities/feedback.h"
+#include "battle/enemies/damagable.h"
 #include "engine/data/archive.h"
 #include "engine/navigation/walker.h"
 #include "engine/physics/queries.h"
@@ -16,7 +17,8 @@ constexpr float LeastSqrSpeed = 0.01f;
 Routine HelAuraBuffPassiveAbility::Monitor() const {
     Ref<TimedBuff> buff;
     while (true) {
-        if (!buff && Overlap(Hero().Position(), detectionRadius, enemyLayer).Count() >= requiredEnemyCount) {
+        if (!buff &&
+            Overlap<IDamagable>(Hero().Position(), detectionRadius, enemyLayer).Count() >= requiredEnemyCount) {
             buff = Buff(buffDuration)
                        .Scale(&BaseHero::damage, 1 + attackBonusPercent)
                        .Scale(&BaseHero::movementSpeed, 1 + movementSpeedBonusPercent)

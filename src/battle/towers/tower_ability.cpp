@@ -71,13 +71,15 @@ void TowerAbilityComponent::TryExecuteNow() {
 }
 
 Object& TowerAbilityComponent::Anchor() {
-    if (!HasAbilityExecutedInRandom) {
+    const std::optional<Vec3> onTheRoad =
+        HasAbilityExecutedInRandom ? LevelModifier::Instance()->GetRandomWaypoint() : std::nullopt;
+    if (!onTheRoad) {
         return object;
     }
     if (!waypoint) {
         waypoint = object.AddChild("AbilityAnchor");
     }
-    waypoint->SetPosition(LevelModifier::Instance()->GetRandomWaypoint());
+    waypoint->SetPosition(*onTheRoad);
     return *waypoint;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/waves/wave_path.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
+#include "engine/text/log.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
@@ -26,9 +27,18 @@ void LevelModifier::CountTowerBuilt() {
     }
 }
 
-WavePath& LevelModifier::GetRandomPath() const { return *Random().Pick(paths); }
+WavePath* LevelModifier::GetRandomPath() const {
+    if (paths.empty()) {
+        Log::Error("[LevelModifier] The map has no road, so nothing can come or go along one.");
+        return nullptr;
+    }
+    return Random().Pick(paths);
+}
 
-Vec3 LevelModifier::GetRandomWaypoint() const { return GetRandomPath().GetRandomWaypoint(); }
+std::optional<Vec3> LevelModifier::GetRandomWaypoint() const {
+    const WavePath* path = GetRandomPath();
+    return path ? std::optional(path->GetRandomWaypoint()) : std::nullopt;
+}
 
 Object& LevelModifier::AnchorFor(SpotKind kind) const {
     switch (kind) {

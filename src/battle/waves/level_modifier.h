@@ -35,8 +35,10 @@ public:
     /// down is without one again.
     Event<> OnAllNodesOccupied;
 
-    WavePath& GetRandomPath() const;
-    Vec3 GetRandomWaypoint() const;
+    /// Null, with an error, on a map without a road.
+    WavePath* GetRandomPath() const;
+    /// The middle of a node of a road; none, with an error, on a map without a road.
+    std::optional<Vec3> GetRandomWaypoint() const;
     /// Where a map's spots of that kind belong; the layout's own object for a kind that no card switches on.
     Object& AnchorFor(SpotKind kind) const;
 

@@ -14,8 +14,11 @@ namespace orsk {
 
 void WaveSpawner::Started() {
     for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
-        DevCommands::Add(*this, "Spawn/" + kind.AssetName(),
-                         [this, &kind] { TrySpawn(kind, LevelModifier::Instance()->GetRandomPath(), 1); });
+        DevCommands::Add(*this, "Spawn/" + kind.AssetName(), [this, &kind] {
+            if (const WavePath* path = LevelModifier::Instance()->GetRandomPath()) {
+                TrySpawn(kind, *path, 1);
+            }
+        });
     }
 }
 

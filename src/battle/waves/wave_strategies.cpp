@@ -71,7 +71,13 @@ std::optional<Wave> BossRushWaveStrategy::GenerateWave(int waveNumber) const {
         Log::Warning("[BossRushWaveStrategy] Wave {0} not found! (Total: {1})", waveNumber, TotalWaves());
         return {};
     }
-    return Wave{{{LevelModifier::Instance()->paths.front(), bossRushWaveData->waveList[waveNumber - 1].enemyGroups}}};
+    // The whole rush takes one road.
+    const LevelModifier* layout = LevelModifier::Instance();
+    if (!layout || layout->paths.empty()) {
+        Log::Error("[BossRushWaveStrategy] WavePath sahnede bulunamadı!");
+        return {};
+    }
+    return Wave{{{layout->paths.front(), bossRushWaveData->waveList[waveNumber - 1].enemyGroups}}};
 }
 
 int BossRushWaveStrategy::TotalWaves() const { return bossRushWaveData ? Count(bossRushWaveData->waveList) : 0; }

@@ -81,13 +81,20 @@ void SpellStrategySO::ApplyCooldownUpgrade(float reduceSeconds) {
 
 void SpellStrategySO::ResetRuntimeBuffs() {
     runtimeCooldownReduce = 0;
-    if (const SpellInstanceData* instance = EquippedInstanceOf(*this)) {
-        if (const auto stats = instance->GetStatContainer();
-            stats->GetModifierTotal(StatType::Cooldown, CooldownUpgradeID) != 0) {
+    const PlayerSaveData* save = FindPlayerSave();
+    if (!save) {
+        return;
+    }
+    if (!EquippedInstance()) {
+        Log::Warning("[SpellStrategySO] No equipped instance found, using legacy runtimeCooldownReduce reset");
+    }
+    // Every copy of this spell, and not only the one equipped now: the loadout may have changed since a card took
+    // its cooldown down.
+    for (const auto& [id, instance] : save->spellInstances) {
+        if (const auto stats = instance.DefinitionID == abilityID ? instance.GetStatContainer() : nullptr;
+            stats && stats->GetModifierTotal(StatType::Cooldown, CooldownUpgradeID) != 0) {
             stats->RemoveModifier(StatType::Cooldown, CooldownUpgradeID);
         }
-    } else if (FindPlayerSave() && !EquippedInstance()) {
-        Log::Warning("[SpellStrategySO] No equipped instance found, using legacy runtimeCooldownReduce reset");
     }
 }
 

@@ -34,7 +34,7 @@ void LineUp() {
     int place = 0;
     for (const EnemyInnitDataSO& kind : Assets::All<EnemyInnitDataSO>()) {
         EnemyMotor& enemy =
-            WaveManager::Instance()->waveSpawner->Spawn(kind, LevelModifier::Instance()->GetRandomPath());
+            WaveManager::Instance()->waveSpawner->Spawn(kind, *LevelModifier::Instance()->GetRandomPath());
         const float gap = kind.IsBoss ? 11 : 6.5f;
         enemy.object.SetPosition({-34 + gap * float(place++ % Columns), 0, kind.IsBoss ? 9.f : -9.f});
         enemy.object.SetRotation(Quat::Euler(0, 160, 0));
@@ -83,7 +83,7 @@ void RaiseTotem() {
 
 void DropPickup(Widget& counter) {
     const Wiring wiring;
-    Object& barrel = NewObject("Pickup", LevelModifier::Instance()->GetRandomWaypoint());
+    Object& barrel = NewObject("Pickup", LevelModifier::Instance()->GetRandomWaypoint().value_or(Vec3{}));
     AddModel(barrel, "barrel");
     auto& pickup = barrel.Add<ResourceGameplay>();
     pickup.uiTarget = counter;

@@ -11,6 +11,7 @@ namespace orsk {
 namespace detail {
 std::vector<void*> BorrowBuffer();
 void ReturnBuffer(std::vector<void*>&& buffer);
+void KeepFirstOfEach(std::vector<void*>& items, int limit);
 } // namespace detail
 
 /// The result of a query: a fixed list of references that stays walkable whatever the loop does to the scene.
@@ -49,6 +50,13 @@ public:
     template <class Less> void Sort(Less less) {
         std::sort(items.begin(), items.end(),
                   [&](void* a, void* b) { return less(*static_cast<T*>(a), *static_cast<T*>(b)); });
+    }
+
+    /// Drops every item that comes again after its first place, and all after the first `limit` that are left.
+    void KeepFirstOfEach(int limit) {
+        if (items.size() > 1 || Count() > limit) {
+            detail::KeepFirstOfEach(items, limit);
+        }
     }
 
     int Count() const { return static_cast<int>(items.size()); }

@@ -12,19 +12,33 @@ inline constexpr LayerMask RayLayers = LayerMask::All().Without(Layer::IgnoreRay
 /// The colliders that touch the shape, the longest enabled first.
 Snapshot<Collider> Overlap(const Shape& shape, LayerMask layers = LayerMask::All(), int limit = NoLimit);
 
-/// The colliders that touch the sphere, or the `T` (a component or an interface) on the object of each that has one.
+/// The `T` (a component or an interface) on the object of each collider that touches the shape, once however many
+/// of its object's colliders touch it, in the order of the first.
+template <class T> Snapshot<T> Overlap(const Shape& shape, LayerMask layers = LayerMask::All(), int limit = NoLimit) {
+    // A limit lets the search of a crowd stop early. It is asked for more only when colliders without a `T`, or more
+    // of one object's, have left it short.
+    for (int asked = limit;; asked = asked > NoLimit / 2 ? NoLimit : asked * 2) {
+        Snapshot<T> found;
+        const Snapshot<Collider> colliders = Overlap(shape, layers, asked);
+        for (const Collider& collider : colliders) {
+            if (T* match = collider.Get<T>()) {
+                found.Add(*match);
+            }
+        }
+        found.KeepFirstOfEach(limit);
+        if (found.Count() >= limit || colliders.Count() < asked) {
+            return found;
+        }
+    }
+}
+
+/// The colliders that touch the sphere, or the `T` on their objects, as above.
 template <class T = Collider>
 Snapshot<T> Overlap(Vec3 center, float radius, LayerMask layers = LayerMask::All(), int limit = NoLimit) {
     if constexpr (std::is_same_v<T, Collider>) {
         return Overlap(Shape::Sphere(center, radius), layers, limit);
     } else {
-        Snapshot<T> found;
-        for (const Collider& collider : Overlap(Shape::Sphere(center, radius), layers)) {
-            if (T* match = found.Count() < limit ? collider.Get<T>() : nullptr) {
-                found.Add(*match);
-            }
-        }
-        return found;
+        return Overlap<T>(Shape::Sphere(center, radius), layers, limit);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "battle/waves/wave_manager.h"
 #include "core/definitions/spell_definition.h"
 #include "core/resources/resource_manager.h"
+#include "progress/cards/card_picker.h"
 
 namespace orsk {
 namespace {
@@ -121,6 +122,26 @@ TEST_F(CardEffectsTest, ATowerCardEndsInItsAbilityAndStartsAfreshInTheNextLevel)
     ASSERT_TRUE(Card("UpgradeArcher").IsEligible());
     EXPECT_FLOAT_EQ(Find<Tower>()->Stats.Damage, damage);
     EXPECT_EQ(Card("UpgradeBjorn").Description(), " +30% Damage\n +10% Movement Speed");
+}
+
+TEST_F(CardEffectsTest, EverySpellsCardIsUndoneWithTheLevelWhateverDealtIt) {
+    Play();
+    // Not the equipped spell's, so not in the level's pool.
+    auto& card = Assets::Get<InGameSpellUpgradeRewardSO>("UpgradeMending");
+    ASSERT_TRUE(std::ranges::none_of(Hand().runtimePicker->runtimeOptions,
+                                     [&](const WeightOption& option) { return option.card.Get() == &card; }));
+    const auto& mending = Assets::Get<SpellStrategySO>("Mending");
+    const float cooldown = mending.GetStatsAtLevel(1).Cooldown;
+    const std::string equipped = std::exchange(PlayerSave().equippedSpellInstanceID, "");
+    Use("UpgradeMending");
+    PlayerSave().equippedSpellInstanceID = equipped;
+    Use("UpgradeMending");
+    ASSERT_EQ(card.StepsTaken(), 2);
+    ASSERT_LT(mending.GetStatsAtLevel(1).Cooldown, cooldown);
+
+    Play();
+    EXPECT_EQ(card.StepsTaken(), 0);
+    EXPECT_EQ(mending.GetStatsAtLevel(1).Cooldown, cooldown);
 }
 
 TEST_F(CardEffectsTest, ANoteQuotesTheNumbersOfWhatItsCardSetsOff) {

@@ -1,6 +1,7 @@
 #include "battle/castle/castle_gameplay_ui.h"
 #include "battle/castle/castle_manager.h"
 #include "battle/castle/castle_shooter.h"
+#include "battle/enemies/effect_modifiers.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/health_bar.h"
 #include "engine/input/input.h"
@@ -105,11 +106,21 @@ TEST_F(CastleTest, AFortressPaysInLivesAndTakesTheCardsGifts) {
         NewObject("Lives").Add<CastleManager>().HealthText = AddWidget<Label>(NewCanvas("Hud"), "Lives");
         EquipCastle(NewObject("Fortress").Add<MainFortress>(), LevelModifier::Instance()->map->castles.front());
     }
-    SpawnNearGate("Troll");
+    EnemyMotor& troll = SpawnNearGate("Troll");
     Advance(12);
+    // A stun switches its sensor off and on, which brings it to the gate again: it still pays once a life.
+    for (int stun = 0; stun < 2; ++stun) {
+        troll.stunModifier->ApplyStun(1);
+        Advance(1.5f);
+    }
     ModifyCastleHealth(10);
-    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(),
-              ToText(15 - Kind("Troll").EnemyVitalData->livesTaken + 10));
+    const int toll = Kind("Troll").EnemyVitalData->livesTaken;
+    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(), ToText(15 - toll + 10));
+
+    Kill(troll);
+    ASSERT_EQ(&SpawnNearGate("Troll"), &troll);
+    Advance(12);
+    EXPECT_EQ(CastleManager::Instance()->HealthText->Text(), ToText(15 - 2 * toll + 10)) << "its next life pays too";
     CastleManager::Instance()->DebugKillCastle();
     EXPECT_FALSE(MainFortress::HasAlive());
 }

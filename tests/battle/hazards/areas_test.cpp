@@ -2,9 +2,12 @@
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
 #include "battle/hazards/map_areas.h"
+#include "battle/towers/tower_test.h"
 #include "battle/waves/level_modifier.h"
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_spawner.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "widgets/landscape/level_map.h"
 
 namespace orsk {
@@ -92,6 +95,98 @@ TEST_F(AreasTest, ForgetAnEnemyThatDiesInsideAndIsUsedAgain) {
     const EnemyMotor& next = Spawn();
     Advance(2);
     EXPECT_EQ(next.currentHealth, 50);
+}
+
+using AreaKindsTest = TowerTest;
+
+TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
+    struct Row {
+        std::string kind;
+        /// Puts it to work at a place, and gives back what takes it away again.
+        std::function<std::function<void()>(Vec3)> lay;
+        /// Speed is seen only on enemies that walk.
+        bool walking = false;
+    };
+    const auto spot = [](SpotKind kind) {
+        return [kind](Vec3 at) {
+            return std::function([&laid = AddArea(SceneRoot(), {kind, at, 8, true})] { laid.Destroy(); });
+        };
+    };
+    const auto made = [](const char* name) {
+        return [name](Vec3 at) {
+            return std::function([&laid = Instantiate(Assets::Get<Template>(name), at)] { laid.Destroy(); });
+        };
+    };
+    const auto tower = [this](const char* type) {
+        return [this, type](Vec3 at) {
+            Tower& built = Build(type);
+            built.object.SetPosition(at + Vec3::Right * 4);
+            return std::function([&built] { built.DestroyTower(); });
+        };
+    };
+    const auto spawn = [](const char* kind) -> EnemyMotor& {
+        return WaveManager::Instance()->waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind),
+                                                           *LevelModifier::Instance()->paths.front());
+    };
+    const auto healer = [&](Vec3 at) {
+        EnemyMotor& shaman = spawn("Shaman");
+        shaman.ScaleSpeed(0);
+        shaman.object.SetPosition(at);
+        return std::function([&shaman] { shaman.Death(); });
+    };
+    const Row rows[] = {
+        {"EnemyDamageArea", spot(SpotKind::EnemyDamageArea)},
+        {"EnemyHitObject", spot(SpotKind::EnemyHitObject)},
+        {"EnemyHealArea", spot(SpotKind::EnemyHealArea)},
+        {"EnemySlowArea", spot(SpotKind::EnemySlowArea), true},
+        {"EnemySpeedArea", spot(SpotKind::EnemySpeedArea), true},
+        {"BurningGround", made("BurningGround")},
+        {"HealTotem", made("HealTotem")},
+        {"SpeedTotem", made("SpeedTotem"), true},
+        {"StormPatch", made("StormPatch")},
+        {"Shaman", healer},
+        {"Bomber", tower("Bomber")},
+        {"Fire", tower("Fire")},
+        {"HammerTower", tower("HammerTower")},
+        {"TeslaTower", tower("TeslaTower")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        EnemyMotor& plain = spawn("Troll");
+        EnemyMotor& many = spawn("Troll");
+        std::map<const EnemyMotor*, int> struck;
+        for (EnemyMotor* each : {&plain, &many}) {
+            each->SetHealth(1e5f);
+            each->currentHealth = 5e4f;
+            each->ScaleSpeed(row.walking ? 1 : 0);
+            each->object.SetPosition(plain.Position());
+            each->OnTakeDamage.Add(*this,
+                                   [&struck, each](float, DamageType, StatusEffectType, bool) { ++struck[each]; });
+        }
+        const float speed = plain.GetMovementSpeed();
+        const float radius = many.Get<SphereCollider>()->Radius();
+        std::vector<Ref<SphereCollider>> more;
+        for (const float side : {-0.2f, 0.2f}) {
+            more.emplace_back(many.object.Add<SphereCollider>(radius, Vec3{side, radius, 0}));
+        }
+
+        const std::function<void()> takeAway = row.lay(plain.Position());
+        Advance(1.6f);
+        const bool paced = plain.GetMovementSpeed() != speed;
+        EXPECT_FLOAT_EQ(many.GetMovementSpeed(), plain.GetMovementSpeed());
+        Advance(0.9f);
+        EXPECT_TRUE(paced || struck[&plain] > 0 || plain.currentHealth != 5e4f) << "it did nothing";
+        EXPECT_EQ(struck[&many], struck[&plain]);
+        EXPECT_FLOAT_EQ(many.currentHealth, plain.currentHealth);
+
+        takeAway();
+        for (SphereCollider* collider : more) {
+            collider->RemoveFromObject();
+        }
+        plain.Death();
+        many.Death();
+        Step(2);
+    }
 }
 
 } // namespace

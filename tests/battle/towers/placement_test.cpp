@@ -98,7 +98,7 @@ TEST_F(PlacementTest, ADraggedNodeSnapsToAFreeCellAndReturnsFromTheRoad) {
     EXPECT_EQ(node.Position(), free);
     EXPECT_TRUE(grid.IsCellOccupied(grid.WorldToGrid(free)));
 
-    EXPECT_EQ(drag(LevelModifier::Instance()->GetRandomWaypoint()), Color::Red);
+    EXPECT_EQ(drag(*LevelModifier::Instance()->GetRandomWaypoint()), Color::Red);
     EXPECT_TRUE(WasLogged("Cannot place node on path!"));
     EXPECT_EQ(node.Position(), free);
 }

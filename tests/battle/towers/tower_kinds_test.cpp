@@ -182,8 +182,34 @@ TEST_F(TowerTest, LightningLinksTheNearestFourAndFollowsTheTowersDamage) {
 
     enemies[1]->Death();
     Step();
-    EXPECT_EQ(launcher.CurrentTargets().back(), &enemies.back()->object);
+    EXPECT_EQ(launcher.CurrentTargets().back().Get(), &enemies.back()->object);
     EXPECT_EQ(tower.object.GetAllInChildren<LaserScript>().Count(), 4);
+}
+
+TEST_F(TowerTest, ABeamLetsGoOfALifeThatEndsThoughTheBodyIsBackAtOnce) {
+    // The pool hands out the body that it took last, so a kill and a spawn in one frame bring it back where it stood.
+    const Tower& spire = Build("Magic");
+    EnemyMotor& enemy = SpawnStanding(spire, 5);
+    ASSERT_TRUE(StepUntil([&] { return hits.size() == 7; }));
+    const float least = spire.GetEffectiveStat(StatType::InitDamage, 0);
+    ASSERT_GT(hits.back(), least);
+    enemy.Death();
+    ASSERT_EQ(&SpawnStanding(spire, 5), &enemy);
+    hits.clear();
+    ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 1));
+    EXPECT_FLOAT_EQ(hits.front(), least) << "the new life starts the ramp over";
+    enemy.Death();
+    spire.object.SetActive(false);
+
+    const Tower& pillar = Build("TeslaTower");
+    EnemyMotor& linked = SpawnStanding(pillar, 5);
+    const auto& launcher = pillar.Get<TeslaTower>()->launcher;
+    ASSERT_TRUE(StepUntil([&] { return launcher.IsActive(); }, 5));
+    linked.Death();
+    ASSERT_EQ(&SpawnStanding(pillar, 5), &linked);
+    EXPECT_EQ(launcher.CurrentTargets().front().Get(), nullptr);
+    Step();
+    EXPECT_EQ(launcher.CurrentTargets().front().Get(), &linked.object) << "linked again, as a new life";
 }
 
 TEST_F(TowerTest, CirclingOrbsAreHarmlessAndExplodeOnceReleased) {

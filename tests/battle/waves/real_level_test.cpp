@@ -21,8 +21,8 @@ class WavesInALevel : public CardLevelTest {
 protected:
     static WaveManager& Waves() { return *WaveManager::Instance(); }
     static EnemyMotor& SpawnAt(std::string_view kind, Vec3 place) {
-        EnemyMotor& enemy =
-            Waves().waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind), LevelModifier::Instance()->GetRandomPath());
+        EnemyMotor& enemy = Waves().waveSpawner->Spawn(Assets::Get<EnemyInnitDataSO>(kind),
+                                                       *LevelModifier::Instance()->GetRandomPath());
         enemy.object.SetPosition(place);
         enemy.StartFromNearestForwardWaypoint();
         return enemy;

@@ -2,7 +2,9 @@
 #include "battle/enemies/enemy_tier.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/loot/enemy_loot.h"
+#include "battle/enemies/loot/loot_events.h"
 #include "battle/waves/wave_generator.h"
+#include "core/definitions/card_definition.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 
@@ -167,6 +169,31 @@ TEST_F(WaveTest, TheFirstTwoLevelsGiveTheTutorialWhatItWaitsFor) {
     }
     EXPECT_EQ(bosses, 1);
     EXPECT_GE(Assets::Get<WaveDataSO>("level_1").totalWaves, 5);
+}
+
+TEST_F(WaveTest, WhatTheLevelCannotHaveIsLoggedAndPlayGoesOn) {
+    Open("tutorial", {.bossRush = Assets::Find<BossRushWaveDataSO>("BossRushWaves")});
+    AllowError("Pool with key 'DeathVFX' doesn't exist!");
+    AllowError("No prefab provided, cannot create pool.");
+    int drops = 0;
+    LootEvents::OnXPDrop.Add(*this, [&] { ++drops; });
+    EnemyMotor& enemy = Spawn("Raider");
+    enemy.deathEffect = nullptr;
+    Kill(enemy);
+    EXPECT_TRUE(WasLogged("Pool with key 'DeathVFX' doesn't exist!"));
+    EXPECT_FALSE(enemy.object.IsActive());
+    EXPECT_EQ(drops, 1);
+
+    // A map without a road.
+    AllowError("WavePath sahnede bulunamad");
+    AllowError("[LevelModifier] The map has no road");
+    LevelModifier::Instance()->paths.clear();
+    EXPECT_FALSE(waves->bossRushStrategy.GenerateWave(1));
+    EXPECT_TRUE(WasLogged("[BossRushWaveStrategy] WavePath sahnede bulunamadı!"));
+    Assets::Get<WaveModifierSO>("Trolls").ExecuteAbility(SceneRoot());
+    EXPECT_TRUE(WasLogged("[LevelModifier] The map has no road"));
+    EXPECT_FALSE(LevelModifier::Instance()->GetRandomWaypoint());
+    Step(10);
 }
 
 } // namespace

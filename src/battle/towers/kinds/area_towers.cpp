@@ -51,13 +51,13 @@ void FlameTower::Update() {
 
 void FlameTower::ApplyFlameDamage() {
     const TowerStats& stats = tower.Stats;
-    for (const Collider& collider : Overlap(tower.Targeting->Center(), stats.Range, stats.EnemyMask)) {
-        IDamagable* victim = collider.Get<IDamagable>();
-        if (!victim || !victim->HasAlive() || !collider.object.IsActive()) {
+    for (IDamagable& victim : Overlap<IDamagable>(tower.Targeting->Center(), stats.Range, stats.EnemyMask)) {
+        const Object* body = victim.DamagableTransform();
+        if (!victim.HasAlive() || !body || !body->IsActive()) {
             continue;
         }
-        victim->TakeDamage(stats.Damage, DamageType::Magic);
-        if (auto* effects = collider.Get<StatusEffectHandler>(); effects && collider.object.IsActive()) {
+        victim.TakeDamage(stats.Damage, DamageType::Magic);
+        if (auto* effects = body->Get<StatusEffectHandler>(); effects && body->IsActive()) {
             const float igniteDamage = tower.GetEffectiveStat(StatType::IgniteDamage, DefaultIgniteDamage);
             effects->ApplyEffect(GetOrCreateBurnStatusEffect(igniteDamage, 1), stats.Damage);
         }

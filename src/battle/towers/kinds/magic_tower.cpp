@@ -23,13 +23,14 @@ BeamLauncher::BeamLauncher(const Settings& authored, Tower& owner, Turret& mount
 void BeamLauncher::ActivateBeam(float duration) {
     if (isActive) {
         Log::Warning("[BeamLauncher] Beam already active! Skipping activation. Current target: {0}",
-                     currentTarget ? currentTarget->name : "");
+                     currentTarget.Get() ? currentTarget.Get()->name : "");
         return;
     }
     // The search can set off an attack, which comes back here.
     tower.Targeting->SearchTarget();
-    currentTarget = tower.Targeting->CurrentTarget;
-    isActive = currentTarget;
+    Object* target = tower.Targeting->CurrentTarget;
+    currentTarget = target ? Quarry(*target) : Quarry();
+    isActive = target;
     currentStack = 0;
     damageTickCounter = 0;
     if (isActive) {
@@ -40,13 +41,13 @@ void BeamLauncher::ActivateBeam(float duration) {
 void BeamLauncher::DeactivateBeam() {
     beamSound.Stop();
     isActive = false;
-    currentTarget = nullptr;
+    currentTarget = {};
     // The drawn beam fades where it is, as no more shots keep it up.
     laser->endPoint = nullptr;
 }
 
 void BeamLauncher::Update() {
-    if (isActive && !tower.Targeting->CanHit(currentTarget)) {
+    if (isActive && !tower.Targeting->CanHit(currentTarget.Get())) {
         DeactivateBeam();
         ActivateBeam();
         return;
@@ -65,13 +66,14 @@ void BeamLauncher::Update() {
 }
 
 void BeamLauncher::UpdateBeamPosition(float duration) {
-    laser->endPoint = currentTarget;
+    laser->endPoint = currentTarget.Get();
     laser->EnableLaser();
     laser->ShootLaser(Max(duration, 0));
 }
 
 void BeamLauncher::DealDamage() {
-    if (tower.towerStatusEffectController->TryWeaken(*currentTarget)) {
+    Object& target = *currentTarget.Get();
+    if (tower.towerStatusEffectController->TryWeaken(target)) {
         appliedEffect = StatusEffectType::Weak;
     }
     const float combatDamage = tower.combatStats->GetEffectiveDamage();
@@ -80,7 +82,7 @@ void BeamLauncher::DealDamage() {
     const float ramp = float(currentStack++) / float(Max(settings.maxDamageStacks, 1));
     const float damage = initDamage < maxDamage ? Lerp(initDamage, maxDamage, ramp) : combatDamage;
     turret.Kick();
-    currentTarget->Get<IDamagable>()->TakeDamage(damage, settings.damageType, appliedEffect);
+    target.Get<IDamagable>()->TakeDamage(damage, settings.damageType, appliedEffect);
 }
 
 void BeamLauncher::FireOnce(float duration) {
@@ -91,7 +93,7 @@ void BeamLauncher::FireOnce(float duration) {
 }
 
 void BeamLauncher::FireOnceAtFixedPoint(Vec3 position, float duration) {
-    if (currentTarget) {
+    if (currentTarget.Get()) {
         laser->ShootLaserAtFixedPoint(position, duration);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/enemies/damagable.h"
+#include "battle/enemies/quarry.h"
 #include "battle/towers/turret.h"
 
 namespace orsk {
@@ -45,7 +46,8 @@ private:
     Ref<LaserScript> laser;
     Sound beamSound;
 
-    Ref<Object> currentTarget;
+    /// An enemy's ends with its life, so that its next life is a new target.
+    Quarry currentTarget;
     bool isActive = false;
     float damageTickCounter = 0;
     int currentStack = 0;

@@ -29,6 +29,7 @@ MultiTargetBeamLauncher::MultiTargetBeamLauncher(const Settings& authored, Tower
     for (int index = 0; index < settings.lasers; ++index) {
         laserScripts.emplace_back(AddLaser(*settings.laser, *turret.muzzle))->object.SetActive(false);
     }
+    links.resize(laserScripts.size());
 }
 
 void MultiTargetBeamLauncher::ActivateBeams() {
@@ -66,39 +67,49 @@ void MultiTargetBeamLauncher::RefreshTargets() {
 
 void MultiTargetBeamLauncher::FindNearestEnemies(int count) {
     const TowerTargetingComponent& targeting = *tower.Targeting;
-    const auto distance = [center = targeting.Center()](const Object* enemy) {
-        return SqrDistance(center, enemy->Position());
-    };
-    currentTargets.clear();
-    for (const Collider& found :
-         Overlap(targeting.Center(), tower.Stats.Range, tower.Stats.EnemyMask, MostCandidates)) {
-        if (targeting.CanHit(&found.object)) {
-            const auto place = std::ranges::upper_bound(currentTargets, distance(&found.object), {}, distance);
-            currentTargets.emplace(place, found.object);
+    const Vec3 center = targeting.Center();
+    for (const IDamagable& found :
+         Overlap<IDamagable>(center, tower.Stats.Range, tower.Stats.EnemyMask, MostCandidates)) {
+        if (Object* enemy = found.DamagableTransform(); targeting.CanHit(enemy)) {
+            const Nearby candidate{SqrDistance(center, enemy->Position()), enemy};
+            nearby.insert(std::ranges::upper_bound(nearby, candidate.first, {}, &Nearby::first), candidate);
         }
     }
-    currentTargets.resize(Min(Count(currentTargets), count));
+    currentTargets.clear();
+    for (int index = 0; index < Min(Count(nearby), count); ++index) {
+        currentTargets.emplace_back(*nearby[index].second);
+    }
+    nearby.clear();
 }
 
 void MultiTargetBeamLauncher::Relink() {
-    const auto laserOn = [this](const Object* enemy) -> LaserScript* {
-        const auto found =
-            std::ranges::find_if(laserScripts, [&](LaserScript* laser) { return laser->endPoint == enemy; });
-        return found == laserScripts.end() ? nullptr : found->Get();
+    // A link holds an enemy's life: one that has ended lets its laser go, even if the body is back in play.
+    const auto laserOn = [this](const Object* enemy) {
+        return std::ranges::find_if(links, [&](const Quarry& link) { return link.Get() == enemy; }) - links.begin();
     };
-    for (LaserScript* laser : laserScripts) {
-        const auto isItsEnd = [&](const Object* enemy) { return enemy == laser->endPoint; };
-        if (laser->object.IsActiveSelf() && std::ranges::none_of(currentTargets, isItsEnd)) {
-            laser->endPoint = nullptr;
-            laser->object.SetActive(false);
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        const Object* enemy = links[index].Get();
+        const auto isIt = [&](const Quarry& target) { return target.Get() == enemy; };
+        if (LaserScript& laser = *laserScripts[index];
+            laser.object.IsActiveSelf() && (!enemy || std::ranges::none_of(currentTargets, isIt))) {
+            links[index] = {};
+            laser.endPoint = nullptr;
+            laser.object.SetActive(false);
         }
     }
-    for (Object* enemy : currentTargets) {
-        LaserScript* laser = laserOn(enemy);
-        if (laser = laser ? laser : laserOn(nullptr); laser) {
-            laser->endPoint = enemy;
-            laser->EnableLaser();
-            laser->UpdateLaser();
+    for (const Quarry& target : currentTargets) {
+        Object* enemy = target.Get();
+        if (!enemy) {
+            continue;
+        }
+        auto index = laserOn(enemy);
+        index = index < std::ssize(links) ? index : laserOn(nullptr);
+        if (index < std::ssize(links)) {
+            LaserScript& laser = *laserScripts[index];
+            links[index] = target;
+            laser.endPoint = enemy;
+            laser.EnableLaser();
+            laser.UpdateLaser();
         }
     }
 }
@@ -117,7 +128,7 @@ void MultiTargetBeamLauncher::DealDamageToAllTargets() {
     turret.Kick();
     // By index: a kill can end the level, which switches the beams off.
     for (int index = 0; index < Count(currentTargets); ++index) {
-        if (const Object* enemy = currentTargets[index]; tower.Targeting->CanHit(enemy)) {
+        if (const Object* enemy = currentTargets[index].Get(); tower.Targeting->CanHit(enemy)) {
             enemy->Get<IDamagable>()->TakeDamage(damage, settings.damageType);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/enemies/damagable.h"
+#include "battle/enemies/quarry.h"
 #include "battle/towers/turret.h"
 
 namespace orsk {
@@ -32,8 +33,8 @@ public:
     void ActivateBeams();
     void DeactivateBeams();
 
-    /// The nearest first.
-    const std::vector<Ref<Object>>& CurrentTargets() const { return currentTargets; }
+    /// The nearest first. A link reads as empty once its enemy's life has ended.
+    const std::vector<Quarry>& CurrentTargets() const { return currentTargets; }
     float CalculateDamageTickRate() const;
     /// Before any upgrade; 0 for a definition without one.
     float GetDefinitionFireRate() const;
@@ -52,7 +53,12 @@ private:
     Turret& turret;
     /// One that is in use is active, and has its enemy as its end point.
     std::vector<Ref<LaserScript>> laserScripts;
-    std::vector<Ref<Object>> currentTargets;
+    /// The enemy of each laser that is in use, in the same order.
+    std::vector<Quarry> links;
+    std::vector<Quarry> currentTargets;
+    /// Only within `FindNearestEnemies`, the nearest first; kept for its room.
+    using Nearby = std::pair<float, Object*>;
+    std::vector<Nearby> nearby;
     float damageTickCounter = 0;
 };
 

@@ -228,12 +228,11 @@ void Projectile::ExplodeSimple() {
 }
 
 void Projectile::Explode(float radius, DamageType damageType) const {
-    for (const Collider& collider : Overlap(Position(), radius, data->layerMaskToCheck, MostBlastVictims)) {
-        IDamagable* victim = collider.Get<IDamagable>();
-        if (victim && victim->HasAlive() && collider.object.IsActive()) {
-            const float shareOfRadius = Distance(Position(), collider.Position()) / radius;
+    for (IDamagable& victim : Overlap<IDamagable>(Position(), radius, data->layerMaskToCheck, MostBlastVictims)) {
+        if (const Object* body = victim.DamagableTransform(); victim.HasAlive() && body && body->IsActive()) {
+            const float shareOfRadius = Distance(Position(), body->Position()) / radius;
             const float damage = effectAmount * Lerp(1, Min(falloutDamageMultiplier, 1), shareOfRadius);
-            victim->TakeDamage(damage, damageType, appliedEffect, isCrit);
+            victim.TakeDamage(damage, damageType, appliedEffect, isCrit);
         }
     }
 }
