@@ -74,20 +74,26 @@ TEST_F(MainMenuTest, ANewPlayerGoesToTheTutorialLevelAndTheLoadingScreenStaysBeh
 
 TEST_F(MainMenuTest, ARecordThatWonTheFirstLevelBeforeTheTutorialEndedOpensOnAFreeHome) {
     // Only damage makes one, and the tutorial's last lesson waits in that level for a player who has yet to win it.
+    // Stars on a later level tell of the first level's win as well, though damage took its own stars; and the
+    // collection of a player with stars is the player's own, so the new player's kit that the lessons want is not given
+    // back.
     for (const bool levelLessonsDone : {false, true}) {
-        SCOPED_TRACE(levelLessonsDone);
-        Launch();
-        MetaSaveManager::EnsureLoaded();
-        PlayerSave().tutorialInGameCompleted = levelLessonsDone;
-        PlayerSave().tutorialMetaCompleted = false;
-        PlayerSave().levelStars["0"][MapDiffuculty::Normal] = 2;
-        SaveProgress();
-        Relaunch();
-        FinishLoading();
-        EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
-        EXPECT_TRUE(player.CanTap("Shop"));
-        EXPECT_TRUE(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
-        RestartEngine();
+        for (const char* starred : {"0", "3"}) {
+            SCOPED_TRACE(Format("{0}, stars on {1}", levelLessonsDone, starred));
+            Launch();
+            MetaSaveManager::EnsureLoaded();
+            PlayerSave().tutorialInGameCompleted = levelLessonsDone;
+            PlayerSave().tutorialMetaCompleted = false;
+            PlayerSave().levelStars["0"][MapDiffuculty::Normal] = std::numeric_limits<int>::min();
+            PlayerSave().levelStars[starred][MapDiffuculty::Normal] = 2;
+            SaveProgress();
+            Relaunch();
+            FinishLoading();
+            EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+            EXPECT_TRUE(player.CanTap("Shop"));
+            EXPECT_TRUE(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
+            RestartEngine();
+        }
     }
 }
 

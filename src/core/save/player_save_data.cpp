@@ -63,7 +63,13 @@ void PlayerSaveData::Fields(Archive& a) {
     a("hasUnclaimedBossRushReward", hasUnclaimedBossRushReward);
 }
 
-bool PlayerSaveData::WonTheFirstLevel() const { return levelStars.ValueOr("0").ValueOr(selectedDifficulty) > 0; }
+bool PlayerSaveData::WonTheFirstLevel() const {
+    // A damaged record may have lost the first level's stars and kept the others'.
+    return levelStars.ValueOr("0").ValueOr(selectedDifficulty) > 0 ||
+           std::ranges::any_of(levelStars, [](const auto& level) {
+               return std::ranges::any_of(level.second, [](const auto& stars) { return stars.second > 0; });
+           });
+}
 
 bool PlayerSaveData::TutorialAhead() const {
     return !WonTheFirstLevel() && !(tutorialInGameCompleted && tutorialMetaCompleted);
