@@ -178,12 +178,12 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              record["unlockedLevelIds"] = {"1"};
          },
          ExpectCollectionAsStored},
-        {"stars, with the tutorial's flags unset", true,
+        {"stars, with the tutorial's flags unset, which tell that the tutorial is behind", true,
          [](Json& record) {
              TakeFirstTower(record);
              record["levelStars"] = {{"2", {{"Hard", 1}}}};
          },
-         ExpectCollectionAsStored},
+         ExpectCollectionAsStored, false, "find home"},
         {"a player level above 1", true,
          [](Json& record) {
              TakeFirstTower(record);
@@ -201,6 +201,7 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
+    const auto land = [&](const OddRecord& row) { row.arrival ? Do(row.arrival) : arrive(row.newcomer); };
     Start();
     arrive(true);
     const Json newcomer = Json::parse(ToJson(PlayerSave()));
@@ -225,17 +226,17 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
         // A row that goes wrong is reported, and the next one still runs.
         try {
             Start();
-            row.arrival ? Do(row.arrival) : arrive(row.newcomer);
+            land(row);
             row.check(record, Json::parse(ToJson(PlayerSave())));
             if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
                 Do("give Gold 5\n monkey 100\n relaunch");
-                row.arrival ? Do(row.arrival) : arrive(row.newcomer);
+                land(row);
                 EXPECT_EQ(ReadFile(file), bytes) << "a later version's file is left as it is";
                 EXPECT_EQ(PlayerSave().SaveVersion, record["SaveVersion"].get<std::string>());
                 EXPECT_TRUE(filesAside().empty());
             } else {
                 Do("relaunch");
-                arrive(row.newcomer);
+                land(row);
                 row.check(record, Json::parse(ToJson(PlayerSave())));
             }
         } catch (const driver::Stuck& stuck) {
