@@ -150,9 +150,22 @@ void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
     // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
     // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is. A record
     // that holds any progress is no newcomer's, whatever its flags say (an older version's may have none), and its
-    // collection is the player's own. Its version tells nothing once it has been saved, migrated, by this one.
+    // collection is the player's own: if that lacks what the lessons need, the tutorial is behind it instead. Its
+    // version tells nothing once it has been saved, migrated, by this one.
     const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
-    if (!data.TutorialAhead() || HasProgress(data, kit)) {
+    if (!data.TutorialAhead()) {
+        return;
+    }
+    if (HasProgress(data, kit)) {
+        // Such a player keeps the collection, and lessons that wait on a tower or a spell it lacks could never end.
+        const bool lessonsCanBeFollowed =
+            std::ranges::all_of(kit.towers, [&](const std::string& id) { return HasInLoadout(data, id); }) &&
+            data.spellInstances.Contains(data.equippedSpellInstanceID) && heroDatabase->Get(data.equippedHeroID);
+        if (!lessonsCanBeFollowed) {
+            Log::Warning("[MetaSaveManager] The record has progress but not the new player's kit; the tutorial is "
+                         "counted as done.");
+            data.tutorialInGameCompleted = data.tutorialMetaCompleted = true;
+        }
         return;
     }
     for (const std::string& id : kit.towers) {

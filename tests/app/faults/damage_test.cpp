@@ -101,12 +101,14 @@ struct OddRecord {
     const char* arrival = nullptr;
 };
 
-/// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say.
+/// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say;
+/// and the tutorial behind, as its lessons want the new player's kit, which such a collection lacks.
 void ExpectCollectionAsStored(const Json& written, const Json& held) {
     for (const char* key : {"towerInstances", "equippedTowerInstanceIDs", "spellInstances", "equippedSpellInstanceID",
                             "equippedHeroID"}) {
         EXPECT_EQ(held[key], written[key]) << key;
     }
+    EXPECT_TRUE(held["tutorialInGameCompleted"] && held["tutorialMetaCompleted"]);
 }
 
 /// Takes the tower out of the loadout's first slot, which the new player's kit would fill again.
@@ -177,19 +179,25 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              record.erase("tutorialMetaCompleted");
              record["unlockedLevelIds"] = {"1"};
          },
-         ExpectCollectionAsStored},
+         ExpectCollectionAsStored, false, "find home"},
         {"stars, with the tutorial's flags unset, which tell that the tutorial is behind", true,
          [](Json& record) {
              TakeFirstTower(record);
              record["levelStars"] = {{"2", {{"Hard", 1}}}};
          },
          ExpectCollectionAsStored, false, "find home"},
+        {"a player's record that lost its stars, a tower of the new player's kit and the tutorial's flags", false,
+         [](Json& record) {
+             TakeFirstTower(record);
+             record.erase("levelStars");
+         },
+         ExpectCollectionAsStored},
         {"a player level above 1", true,
          [](Json& record) {
              TakeFirstTower(record);
              record["playerLevel"] = 2;
          },
-         ExpectCollectionAsStored},
+         ExpectCollectionAsStored, false, "find home"},
         {"a second copy of a tower", true,
          [](Json& record) {
              TakeFirstTower(record);
@@ -197,7 +205,7 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              towers["Copy"] = towers.begin().value();
              towers["Copy"]["InstanceID"] = "Copy";
          },
-         ExpectCollectionAsStored},
+         ExpectCollectionAsStored, false, "find home"},
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
