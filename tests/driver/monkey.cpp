@@ -120,7 +120,8 @@ void LeaveLevel(const Player& player) {
         return;
     }
     if (IsLearning()) {
-        if (!TapAny(player, {"Resume"})) {
+        // A lesson's pop-up may have come over the pause panel, whose Resume it covers until it is read.
+        if (!TapAny(player, {"Resume", "TutorialContinue"})) {
             PlayLevel(player);
         }
     } else if (!TapAny(player, {"Close", "Pause", "Card1", "Card2", "Card3", "TutorialContinue"})) {
