@@ -21,6 +21,7 @@ void EnemyArea::Enter(Collider& other) {
     if (!enemy || !enemy->IsInPlay()) {
         return;
     }
+    // A life that ended inside gave no exit.
     std::erase_if(inside, [](const EnemyLife& life) { return !life.Get(); });
     if (const EnemyLife life(*enemy); std::ranges::find(inside, life) == inside.end()) {
         inside.push_back(life);
@@ -38,8 +39,9 @@ void EnemyArea::Exit(Collider& other) {
     if (std::ranges::any_of(stillIn, [enemy](const EnemyMotor& in) { return &in == enemy; })) {
         return;
     }
-    std::erase(inside, EnemyLife(*enemy));
-    Left(*enemy);
+    if (std::erase(inside, EnemyLife(*enemy)) > 0) {
+        Left(*enemy);
+    }
 }
 
 void PulsingEnemyArea::StartPulsing() {

@@ -80,28 +80,33 @@ template <class Row, class Database> void AddMissingRows(OrderedMap<std::string,
     }
 }
 
-/// More than a new player has: a level won, a player level gained, or anything owned or raised beyond the kit.
+/// Whether the record holds more copies of a definition than the kit gives, or any copy raised above level 1.
+template <class Instances> bool OwnsBeyond(const Instances& instances, const std::vector<std::string>& given) {
+    return std::ranges::any_of(instances, [&](const auto& entry) {
+        const std::string& id = entry.second.DefinitionID;
+        const auto copies =
+            std::ranges::count_if(instances, [&](const auto& other) { return other.second.DefinitionID == id; });
+        return entry.second.Level > 1 || copies > std::ranges::count(given, id);
+    });
+}
+
+/// More than a new player has: a level won or opened, a player level gained, a hero other than the kit's or raised,
+/// or a tower or spell owned or raised beyond the kit.
 bool HasProgress(const PlayerSaveData& data, const NewPlayerKit& kit) {
-    const auto beyond = [](const auto& instances, const std::vector<std::string>& given) {
-        return std::ranges::any_of(instances, [&](const auto& entry) {
-            const std::string& id = entry.second.DefinitionID;
-            const auto copies =
-                std::ranges::count_if(instances, [&](const auto& other) { return other.second.DefinitionID == id; });
-            return copies > std::ranges::count(given, id) || entry.second.Level > 1;
-        });
-    };
-    // A win opens the next level.
-    const bool won = !data.unlockedLevelIds.IsEmpty() ||
-                     std::ranges::any_of(data.unlockedLevelsByDifficulty,
-                                         [](const auto& levels) { return !levels.second.IsEmpty(); }) ||
-                     std::ranges::any_of(data.levelStars, [](const auto& level) {
-                         return std::ranges::any_of(level.second, [](const auto& stars) { return stars.second > 0; });
-                     });
-    const bool otherHero = std::ranges::any_of(data.heroes, [&](const auto& hero) {
+    const bool openedALevel = !data.unlockedLevelIds.IsEmpty() ||
+                              std::ranges::any_of(data.unlockedLevelsByDifficulty,
+                                                  [](const auto& levels) { return !levels.second.IsEmpty(); });
+    const bool anotherHero = std::ranges::any_of(data.heroes, [&](const auto& hero) {
         return hero.second.isUnlocked && (hero.first != kit.hero || hero.second.CurrentLevel > 1);
     });
-    return won || data.playerLevel > 1 || otherHero || beyond(data.towerInstances, kit.towers) ||
-           beyond(data.spellInstances, {kit.spell});
+    return data.WonTheFirstLevel() || openedALevel || data.playerLevel > 1 || anotherHero ||
+           OwnsBeyond(data.towerInstances, kit.towers) || OwnsBeyond(data.spellInstances, {kit.spell});
+}
+
+/// What the tutorial's lessons build and cast: each of the kit's towers in the loadout, a spell and a hero.
+bool CanFollowTheLessons(const PlayerSaveData& data, const NewPlayerKit& kit, const HeroDatabaseSO& heroes) {
+    return std::ranges::all_of(kit.towers, [&](const std::string& id) { return HasInLoadout(data, id); }) &&
+           data.spellInstances.Contains(data.equippedSpellInstanceID) && heroes.Get(data.equippedHeroID);
 }
 
 void RepairCounts(PlayerSaveData& data) {
@@ -147,21 +152,17 @@ PlayerSaveData MetaSaveManager::CreateSaveData() const {
 }
 
 void MetaSaveManager::MendTutorialKit(PlayerSaveData& data) const {
-    // Only damage can take these from a player in the tutorial, whose lessons would then wait for ever on a tower that
-    // cannot be built or a level that will not start. A row that is there, even at nothing, is left as it is. A record
-    // that holds any progress is no newcomer's, whatever its flags say (an older version's may have none), and its
-    // collection is the player's own: if that lacks what the lessons need, the tutorial is behind it instead. Its
-    // version tells nothing once it has been saved, migrated, by this one.
-    const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
+    // Only damage takes the kit from a player in the tutorial, whose lessons would then wait for ever on a tower that
+    // cannot be built or a level that will not start. A newcomer gets back what is missing; a row that is there, even
+    // at nothing, is left as it is. A record with progress is no newcomer's, whatever its flags say (an older
+    // version's may have none): its collection is the player's own and is never added to, so if it cannot follow the
+    // lessons, the tutorial is counted as done instead.
     if (!data.TutorialAhead()) {
         return;
     }
+    const NewPlayerKit& kit = Assets::Get<SaveSettings>("SaveSettings").newPlayer;
     if (HasProgress(data, kit)) {
-        // Such a player keeps the collection, and lessons that wait on a tower or a spell it lacks could never end.
-        const bool lessonsCanBeFollowed =
-            std::ranges::all_of(kit.towers, [&](const std::string& id) { return HasInLoadout(data, id); }) &&
-            data.spellInstances.Contains(data.equippedSpellInstanceID) && heroDatabase->Get(data.equippedHeroID);
-        if (!lessonsCanBeFollowed) {
+        if (!CanFollowTheLessons(data, kit, *heroDatabase)) {
             Log::Warning("[MetaSaveManager] The record has progress but not the new player's kit; the tutorial is "
                          "counted as done.");
             data.tutorialInGameCompleted = data.tutorialMetaCompleted = true;

@@ -64,11 +64,11 @@ void PlayerSaveData::Fields(Archive& a) {
 }
 
 bool PlayerSaveData::WonTheFirstLevel() const {
-    // A damaged record may have lost the first level's stars and kept the others'.
-    return levelStars.ValueOr("0").ValueOr(selectedDifficulty) > 0 ||
-           std::ranges::any_of(levelStars, [](const auto& level) {
-               return std::ranges::any_of(level.second, [](const auto& stars) { return stars.second > 0; });
-           });
+    // Every other level opens only after the first is won, so a star anywhere will do: damage may have taken the first
+    // level's own and left the others'.
+    return std::ranges::any_of(levelStars, [](const auto& level) {
+        return std::ranges::any_of(level.second, [](const auto& stars) { return stars.second > 0; });
+    });
 }
 
 bool PlayerSaveData::TutorialAhead() const {

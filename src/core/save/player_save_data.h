@@ -67,8 +67,8 @@ struct PlayerSaveData {
     bool tutorialInGameCompleted = false;
     bool tutorialMetaCompleted = false;
     int currentTutorialStepIndex = 0;
-    /// On the chosen difficulty, or anywhere a star was won, as every other level opens only after it. The tutorial's
-    /// last lesson is in the first level, so a win there ends the tutorial.
+    /// On any difficulty: a star on any level tells of it. The tutorial's last lesson is in the first level, so a win
+    /// there ends the tutorial.
     bool WonTheFirstLevel() const;
     /// Some of the tutorial is still to be played: its lessons lock the collection and deal the new player's towers.
     bool TutorialAhead() const;

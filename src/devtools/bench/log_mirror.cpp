@@ -36,12 +36,18 @@ void LogLine::Fit() {
     };
     std::string shown = MirrorLine(level, message);
     if (fittedRoom.x > 0 && fittedRoom.y > 0 && !fits(shown)) {
-        // The longest start of the message that fits with its mark, found by halving.
+        // The longest start of the message, in characters, that fits with its mark: found by halving the gap between
+        // a length that fits and one that does not.
         const auto cut = [&](int length) { return MirrorLine(level, std::string(TextPrefix(message, length)) + "…"); };
         int fitting = 0;
-        for (int tooLong = TextLength(message); tooLong - fitting > 1;) {
+        int tooLong = TextLength(message);
+        while (tooLong - fitting > 1) {
             const int middle = fitting + (tooLong - fitting) / 2;
-            (fits(cut(middle)) ? fitting : tooLong) = middle;
+            if (fits(cut(middle))) {
+                fitting = middle;
+            } else {
+                tooLong = middle;
+            }
         }
         shown = cut(fitting);
     }

@@ -16,9 +16,9 @@ std::string Literally(std::string_view text);
 /// "<color=yellow>[Warning] message</color>", and a line end.
 std::string MirrorLine(LogLevel level, std::string_view message);
 
-/// Shows one message of the log in the room of its label. One that is too long is cut after the last whole line that
-/// fits, and ends in "…", so that no row of letters is ever cut through. It fits the message again when the room
-/// changes.
+/// Shows one message of the log in the room of its label. One too long for it is cut to the longest start that fits
+/// with a closing "…", so that the last row shown is whole and the well's edge never cuts through a row of letters.
+/// The message is fitted again whenever the room changes.
 class LogLine final : public Component {
 public:
     Ref<Label> label;

@@ -10,7 +10,7 @@ void ReturnBuffer(std::vector<void*>&& buffer) { SpareLists<void*>::Return(std::
 
 namespace {
 
-/// Up to this many are compared pair by pair, which is quicker than a sorted copy.
+/// Up to this many are compared pair by pair, which is quicker than sorting a copy.
 constexpr std::size_t FewToCompare = 16;
 
 bool HasRepeats(const std::vector<void*>& items) {
@@ -33,7 +33,8 @@ bool HasRepeats(const std::vector<void*>& items) {
 } // namespace
 
 void KeepFirstOfEach(std::vector<void*>& items, int limit) {
-    // Repeats are rare, so they are looked for first; only then is the order searched.
+    // Repeats are rare (an object with several colliders in one query), so a quick test comes first; keeping the
+    // first of each in its place then searches those kept for every item.
     if (HasRepeats(items)) {
         const auto kept = items.begin();
         auto end = kept;

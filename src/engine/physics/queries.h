@@ -15,8 +15,9 @@ Snapshot<Collider> Overlap(const Shape& shape, LayerMask layers = LayerMask::All
 /// The `T` (a component or an interface) on the object of each collider that touches the shape, once however many
 /// of its object's colliders touch it, in the order of the first.
 template <class T> Snapshot<T> Overlap(const Shape& shape, LayerMask layers = LayerMask::All(), int limit = NoLimit) {
-    // A limit lets the search of a crowd stop early. It is asked for more only when colliders without a `T`, or more
-    // of one object's, have left it short.
+    // A limit lets the search of a crowd stop early, so the colliders are asked for `limit` at first. Colliders
+    // without a `T`, or several of one object's, may leave fewer than that: then twice as many are asked for, until
+    // the search finds fewer colliders than it was asked for.
     for (int asked = limit;; asked = asked > NoLimit / 2 ? NoLimit : asked * 2) {
         Snapshot<T> found;
         const Snapshot<Collider> colliders = Overlap(shape, layers, asked);

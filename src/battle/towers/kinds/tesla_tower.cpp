@@ -71,21 +71,24 @@ void MultiTargetBeamLauncher::FindNearestEnemies(int count) {
     for (const IDamagable& found :
          Overlap<IDamagable>(center, tower.Stats.Range, tower.Stats.EnemyMask, MostCandidates)) {
         if (Object* enemy = found.DamagableTransform(); targeting.CanHit(enemy)) {
-            const Nearby candidate{SqrDistance(center, enemy->Position()), enemy};
-            nearby.insert(std::ranges::upper_bound(nearby, candidate.first, {}, &Nearby::first), candidate);
+            const Candidate candidate{SqrDistance(center, enemy->Position()), enemy};
+            const auto place = std::ranges::upper_bound(candidates, candidate.sqrDistance, {}, &Candidate::sqrDistance);
+            candidates.insert(place, candidate);
         }
     }
     currentTargets.clear();
-    for (int index = 0; index < Min(Count(nearby), count); ++index) {
-        currentTargets.emplace_back(*nearby[index].second);
+    for (int index = 0; index < Min(Count(candidates), count); ++index) {
+        currentTargets.emplace_back(*candidates[index].enemy);
     }
-    nearby.clear();
+    candidates.clear();
 }
 
 void MultiTargetBeamLauncher::Relink() {
     // A link holds an enemy's life: one that has ended lets its laser go, even if the body is back in play.
+    // The laser linked to that enemy, or a free one for none; -1 when there is no such laser.
     const auto laserOn = [this](const Object* enemy) {
-        return std::ranges::find_if(links, [&](const Quarry& link) { return link.Get() == enemy; }) - links.begin();
+        const auto found = std::ranges::find_if(links, [&](const Quarry& link) { return link.Get() == enemy; });
+        return found == links.end() ? -1 : static_cast<int>(found - links.begin());
     };
     for (std::size_t index = 0; index < links.size(); ++index) {
         const Object* enemy = links[index].Get();
@@ -102,9 +105,11 @@ void MultiTargetBeamLauncher::Relink() {
         if (!enemy) {
             continue;
         }
-        auto index = laserOn(enemy);
-        index = index < std::ssize(links) ? index : laserOn(nullptr);
-        if (index < std::ssize(links)) {
+        int index = laserOn(enemy);
+        if (index < 0) {
+            index = laserOn(nullptr);
+        }
+        if (index >= 0) {
             LaserScript& laser = *laserScripts[index];
             links[index] = target;
             laser.endPoint = enemy;

@@ -56,9 +56,13 @@ private:
     /// The enemy of each laser that is in use, in the same order.
     std::vector<Quarry> links;
     std::vector<Quarry> currentTargets;
-    /// Only within `FindNearestEnemies`, the nearest first; kept for its room.
-    using Nearby = std::pair<float, Object*>;
-    std::vector<Nearby> nearby;
+    /// An enemy in reach, and how near it is.
+    struct Candidate {
+        float sqrDistance;
+        Object* enemy;
+    };
+    /// Used only within `FindNearestEnemies`, the nearest first; kept between calls for its room.
+    std::vector<Candidate> candidates;
     float damageTickCounter = 0;
 };
 
