@@ -155,7 +155,9 @@ Routine GameBootstrapper::StartUp() {
 
     loadingScreen->HideLoading();
     if (firstRun && newerSave) {
+        // Read before anything else is offered, which would open over it.
         Warnings().ShowJustTextPanelCustom(NewerSaveNotice);
+        co_await Until([] { return !Warnings().IsShowing(); });
     }
     NotifyGameEndRouter();
     The<MetaPopupFlowController>().StartFlow();

@@ -26,6 +26,8 @@ void WarningDialog::Hide(bool animated) {
     }
 }
 
+bool WarningDialog::IsOpen() const { return root->IsActive(); }
+
 WarningDialog& AddWarningDialog(Object& canvas, std::string name, std::string_view title, std::string_view icon) {
     Dialog& dialog = AddDialog(canvas, std::move(name), title);
     WarningDialog& warning = dialog.object.Add<WarningDialog>();

@@ -26,6 +26,8 @@ public:
     /// Grows from nothing, also when it is open or closing.
     void Show(std::string_view message);
     void Hide(bool animated = true);
+    /// Until it has shrunk away.
+    bool IsOpen() const;
 };
 
 /// Both its buttons, "Close" and "Ok", hide it.

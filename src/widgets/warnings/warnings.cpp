@@ -65,6 +65,10 @@ void BetterWarningSystem::HideAll(bool withAnim) {
     }
 }
 
+bool BetterWarningSystem::IsShowing() const {
+    return std::ranges::any_of(panels, [](const Ref<WarningDialog>& panel) { return panel && panel->IsOpen(); });
+}
+
 void BetterWarningSystem::CloseThisPanel(const Object& anyChildInsidePanel) {
     if (auto* panel = anyChildInsidePanel.GetInParents<WarningDialog>()) {
         panel->Hide();

@@ -61,6 +61,8 @@ public:
     void ShowLockedPanelCustom(std::string_view text) { Show(Panel::Locked, text); }
 
     void HideAll(bool withAnim);
+    /// Whether any of its panels is on screen.
+    bool IsShowing() const;
     static void CloseThisPanel(const Object& anyChildInsidePanel);
 
 private:

@@ -145,7 +145,7 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              EXPECT_EQ(held["SaveVersion"], "1.9");
              EXPECT_EQ(held["playerName"], "Sigrid");
          },
-         true, "until visible \"saved by a newer version of Orskaldia\""},
+         true, "until visible \"saved by a newer version of Orskaldia\"\n wait 3\n expect gone Day_1"},
         {"a later version's newcomer, who is not sent into a tutorial that nothing would save", true,
          [](Json& record) { record["SaveVersion"] = "1.9"; },
          [](const Json&, const Json& held) { EXPECT_EQ(held["SaveVersion"], "1.9"); }, true,
