@@ -1,10 +1,9 @@
 #include "battle/abilities/fields.h"
 
 #include "battle/enemies/effect_modifiers.h"
+#include "battle/enemies/enemy_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
-
-#include <algorithm>
 
 namespace orsk {
 
@@ -13,31 +12,30 @@ SlowZoneArea::SlowZoneArea(SphereCollider& trigger) : sphere(trigger) {
     trigger.OnExit.Add(*this, &SlowZoneArea::Exit);
 }
 
-void SlowZoneArea::Place(const Template& zone, Vec3 position, float radius, float slowRatio, float duration) {
-    if (auto* area = Instantiate(zone, position).Get<SlowZoneArea>()) {
+Object& SlowZoneArea::Place(const Template& zone, Vec3 position, float radius, float slowRatio, float duration) {
+    Object& placed = Instantiate(zone, position);
+    if (auto* area = placed.Get<SlowZoneArea>()) {
         area->sphere.SetRadius(radius);
         area->slowRatio = slowRatio;
         area->duration = duration;
     }
+    return placed;
 }
 
 void SlowZoneArea::Enter(Collider& other) {
-    EnemyMotor* enemy = other.Get<EnemyMotor>();
-    if (enemy && std::ranges::find(affectedEnemies, enemy, &EnemyLife::Get) == affectedEnemies.end()) {
+    if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && affectedEnemies.Enter(*enemy)) {
         enemy->speedModifier->ApplySlow(slowRatio, duration);
-        affectedEnemies.emplace_back(*enemy);
     }
 }
 
 void SlowZoneArea::Exit(Collider& other) {
-    if (EnemyMotor* enemy = other.Get<EnemyMotor>()) {
+    if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && affectedEnemies.Leave(*enemy, sphere)) {
         enemy->speedModifier->RemoveSlow();
-        std::erase_if(affectedEnemies, [enemy](const EnemyLife& slowed) { return slowed.Get() == enemy; });
     }
 }
 
 void SlowZoneArea::Disabled() {
-    for (const EnemyLife& slowed : std::exchange(affectedEnemies, {})) {
+    for (const EnemyLife& slowed : affectedEnemies.LeaveAll()) {
         if (const EnemyMotor* enemy = slowed.Get()) {
             enemy->speedModifier->RemoveSlow();
         }
@@ -47,11 +45,8 @@ void SlowZoneArea::Disabled() {
 ElectricFieldZone::ElectricFieldZone(Collider& trigger) { trigger.OnEnter.Add(*this, &ElectricFieldZone::Enter); }
 
 void ElectricFieldZone::Enter(Collider& other) {
-    if (EnemyMotor* enemy = other.Get<EnemyMotor>()) {
-        if (const EnemyLife life(*enemy); std::ranges::find(hurt, life) == hurt.end()) {
-            hurt.push_back(life);
-            Run(Hurt(life));
-        }
+    if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && hurt.Enter(*enemy)) {
+        Run(Hurt(EnemyLife(*enemy)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/enemy_life.h"
 #include "engine/scene/component.h"
 
 // Patches of ground that act on the enemies which walk into them.
@@ -8,10 +8,11 @@
 namespace orsk {
 
 class Collider;
+class EnemyMotor;
 class SphereCollider;
 class Template;
 
-/// Slows each enemy once as it enters, until it leaves or the zone is gone.
+/// Slows each enemy once as it enters, until the last of its colliders leaves or the zone is gone.
 class SlowZoneArea final : public Component {
 public:
     explicit SlowZoneArea(SphereCollider& trigger);
@@ -22,7 +23,7 @@ public:
     float duration = 3;
 
     /// Makes a zone from a template that carries one.
-    static void Place(const Template& zone, Vec3 position, float radius, float slowRatio, float duration);
+    static Object& Place(const Template& zone, Vec3 position, float radius, float slowRatio, float duration);
 
 private:
     void Disabled() override;
@@ -30,7 +31,7 @@ private:
     void Exit(Collider& other);
 
     SphereCollider& sphere;
-    std::vector<EnemyLife> affectedEnemies;
+    LivesInside affectedEnemies;
 };
 
 /// A short-lived field. An enemy that enters it is hurt at a beat, even after it has left.
@@ -48,7 +49,7 @@ private:
     Routine Hurt(EnemyLife victim);
 
     /// Each is hurt by one sequence, however many of its colliders come in.
-    std::vector<EnemyLife> hurt;
+    LivesInside hurt;
 };
 
 /// Drops fields where its carrier stands, at a beat.

@@ -49,9 +49,7 @@ void Castle::Update() {
 
 void Castle::NoteAtGate(EnemyMotor& enemy) {
     // A stun switches the sensor off and on, and so brings it in again.
-    std::erase_if(passed, [](const EnemyLife& life) { return !life.Get(); });
-    if (const EnemyLife life(enemy); std::ranges::find(passed, life) == passed.end()) {
-        passed.push_back(life);
+    if (passed.Enter(enemy)) {
         HandleEnemyPass(enemy);
     }
 }

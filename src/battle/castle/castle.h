@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/enemy_life.h"
 #include "core/stats/tower_stats.h"
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
@@ -10,6 +10,7 @@ namespace orsk {
 class AssetTypes;
 class CastleHealthComponent;
 class CastleStatModifier;
+class EnemyMotor;
 class LevelMap;
 class Model;
 class Template;
@@ -52,7 +53,7 @@ private:
     void NoteAtGate(EnemyMotor& enemy);
 
     /// The lives that have reached the gate and have not yet ended.
-    std::vector<EnemyLife> passed;
+    LivesInside passed;
 };
 
 /// Gives a bare castle component its place, look, health, bar and shooter. Call it inside a `Wiring`.

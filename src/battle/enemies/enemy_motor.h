@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/enemies/damagable.h"
+#include "battle/enemies/enemy_life.h"
 #include "core/pools/object_pool.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
-#include <compare>
 #include <optional>
 #include <span>
 
@@ -212,27 +212,6 @@ private:
         bool operator==(const Motion&) const = default;
     };
     std::optional<Motion> toldMotion;
-};
-
-/// Follows an enemy for one life: it reads as empty once that has ended, even if the pool has sent the body out again.
-class EnemyLife {
-public:
-    EnemyLife() = default;
-    explicit EnemyLife(EnemyMotor& followed) : enemy(followed), life(followed.Life()) {}
-
-    EnemyMotor* Get() const { return enemy && enemy->IsInPlay(life) ? enemy.Get() : nullptr; }
-    bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
-    /// Orders by body, then by life, without reading either enemy.
-    auto operator<=>(const EnemyLife& other) const {
-        if (const auto order = std::compare_three_way()(enemy.Address(), other.enemy.Address()); order != 0) {
-            return order;
-        }
-        return std::compare_three_way()(life, other.life);
-    }
-
-private:
-    Ref<EnemyMotor> enemy;
-    int life = 0;
 };
 
 } // namespace orsk

@@ -17,29 +17,13 @@ void EnemyArea::WatchEdge() {
 }
 
 void EnemyArea::Enter(Collider& other) {
-    EnemyMotor* enemy = other.Get<EnemyMotor>();
-    if (!enemy || !enemy->IsInPlay()) {
-        return;
-    }
-    // A life that ended inside gave no exit.
-    std::erase_if(inside, [](const EnemyLife& life) { return !life.Get(); });
-    if (const EnemyLife life(*enemy); std::ranges::find(inside, life) == inside.end()) {
-        inside.push_back(life);
+    if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && inside.Enter(*enemy)) {
         Entered(*enemy);
     }
 }
 
 void EnemyArea::Exit(Collider& other) {
-    EnemyMotor* enemy = other.Get<EnemyMotor>();
-    if (!enemy || !enemy->IsInPlay()) {
-        return;
-    }
-    // Another of its colliders may still be in.
-    const Snapshot<EnemyMotor> stillIn = EnemiesInArea();
-    if (std::ranges::any_of(stillIn, [enemy](const EnemyMotor& in) { return &in == enemy; })) {
-        return;
-    }
-    if (std::erase(inside, EnemyLife(*enemy)) > 0) {
+    if (EnemyMotor* enemy = other.Get<EnemyMotor>(); enemy && inside.Leave(*enemy, *Get<Collider>())) {
         Left(*enemy);
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "battle/enemies/enemy_motor.h"
+#include "battle/enemies/enemy_life.h"
 #include "engine/scene/component.h"
 
 namespace orsk {
 
 class Collider;
+class EnemyMotor;
 
 /// Acts on the enemies in a collider, which its object must have, on the layer Area.
 ///
@@ -17,7 +18,7 @@ protected:
     /// Has `Entered` and `Left` called, once each for an enemy's life however many colliders it has.
     void WatchEdge();
     /// Disabling gives no exit, so an enemy that is still there when it is enabled again enters again.
-    void Disabled() override { inside.clear(); }
+    void Disabled() override { inside.LeaveAll(); }
 
 private:
     virtual void Entered(EnemyMotor& /*enemy*/) {}
@@ -25,7 +26,7 @@ private:
     void Enter(Collider& other);
     void Exit(Collider& other);
 
-    std::vector<EnemyLife> inside;
+    LivesInside inside;
 };
 
 /// Does something to each enemy inside at a steady beat, for as long as it is enabled.

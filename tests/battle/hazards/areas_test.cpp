@@ -1,3 +1,6 @@
+#include "battle/abilities/area_abilities.h"
+#include "battle/abilities/fields.h"
+#include "battle/abilities/spells.h"
 #include "battle/cards/card_level_test.h"
 #include "battle/enemies/enemy_definition.h"
 #include "battle/enemies/enemy_motor.h"
@@ -99,13 +102,15 @@ TEST_F(AreasTest, ForgetAnEnemyThatDiesInsideAndIsUsedAgain) {
 
 using AreaKindsTest = TowerTest;
 
-TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
+TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHasUntilTheLastOfThemLeaves) {
     struct Row {
         std::string kind;
         /// Puts it to work at a place, and gives back what takes it away again.
         std::function<std::function<void()>(Vec3)> lay;
         /// Speed is seen only on enemies that walk.
         bool walking = false;
+        /// Its slow lasts only while the enemy is inside, and gives back the speed that the enemy came with.
+        bool slowsWhileInside = false;
     };
     const auto spot = [](SpotKind kind) {
         return [kind](Vec3 at) {
@@ -117,6 +122,15 @@ TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
             return std::function([&laid = Instantiate(Assets::Get<Template>(name), at)] { laid.Destroy(); });
         };
     };
+    // As the Blizzard and the tree tower's ability lay them.
+    const auto zone = [](const Template& ground, float radius, float slowRatio, float duration) {
+        return [&ground, radius, slowRatio, duration](Vec3 at) {
+            return std::function(
+                [&laid = SlowZoneArea::Place(ground, at, radius, slowRatio, duration)] { laid.Destroy(); });
+        };
+    };
+    const auto& blizzard = Assets::Get<SpellSlowZoneSO>("Blizzard");
+    const auto& growth = Assets::Get<SlowExplosionSO>("WildGrowth");
     const auto tower = [this](const char* type) {
         return [this, type](Vec3 at) {
             Tower& built = Build(type);
@@ -144,6 +158,9 @@ TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
         {"HealTotem", made("HealTotem")},
         {"SpeedTotem", made("SpeedTotem"), true},
         {"StormPatch", made("StormPatch")},
+        {"BlizzardGround", zone(*blizzard.slowZonePrefab, blizzard.radius, blizzard.slowAmount, blizzard.duration),
+         true, true},
+        {"Thicket", zone(*growth.slowZonePrefab, growth.radius, growth.slowAmount, growth.duration), true, true},
         {"Shaman", healer},
         {"Bomber", tower("Bomber")},
         {"Fire", tower("Fire")},
@@ -178,6 +195,26 @@ TEST_F(AreaKindsTest, ActOnceOnAnEnemyHoweverManyCollidersItHas) {
         EXPECT_TRUE(paced || struck[&plain] > 0 || plain.currentHealth != 5e4f) << "it did nothing";
         EXPECT_EQ(struck[&many], struck[&plain]);
         EXPECT_FLOAT_EQ(many.currentHealth, plain.currentHealth);
+
+        // One collider goes out and comes back while the others stay: the enemy has not left.
+        for (const float reach : {200.f, 0.f}) {
+            more.front()->SetCenter({-0.2f, radius, reach});
+            Step(2);
+            EXPECT_FLOAT_EQ(many.GetMovementSpeed(), plain.GetMovementSpeed()) << "one collider at " << reach;
+        }
+        EXPECT_EQ(struck[&many], struck[&plain]);
+        // The whole of it goes, and comes back.
+        const Vec3 here = plain.Position();
+        for (const bool away : {true, false}) {
+            for (EnemyMotor* each : {&plain, &many}) {
+                each->object.SetPosition(away ? here + Vec3{0, 0, 200} : here);
+            }
+            Step(2);
+            EXPECT_FLOAT_EQ(many.GetMovementSpeed(), plain.GetMovementSpeed()) << (away ? "gone" : "back");
+            if (row.slowsWhileInside) {
+                EXPECT_EQ(many.GetMovementSpeed() == speed, away) << (away ? "gone" : "back");
+            }
+        }
 
         takeAway();
         for (SphereCollider* collider : more) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/ref.h"
+
+#include <compare>
+#include <utility>
+#include <vector>
+
+namespace orsk {
+
+class Collider;
+class EnemyMotor;
+
+/// Follows an enemy for one life: it reads as empty once that has ended, even if the pool has sent the body out again.
+class EnemyLife {
+public:
+    EnemyLife() = default;
+    explicit EnemyLife(EnemyMotor& followed);
+
+    EnemyMotor* Get() const;
+    bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
+    /// Orders by body, then by life, without reading either enemy.
+    auto operator<=>(const EnemyLife& other) const {
+        if (const auto order = std::compare_three_way()(enemy.Address(), other.enemy.Address()); order != 0) {
+            return order;
+        }
+        return std::compare_three_way()(life, other.life);
+    }
+
+private:
+    Ref<EnemyMotor> enemy;
+    int life = 0;
+};
+
+/// The lives that have come into an area, a field or a gate: each once, however many colliders its enemy has, and
+/// only until it ends, as an enemy that dies inside gives no exit and its body comes back elsewhere.
+class LivesInside {
+public:
+    /// Lets in the life that an enemy in play is living. False when it is in already.
+    bool Enter(EnemyMotor& enemy);
+    /// Lets it out once none of its colliders touches `edge`. False while one does, or when it was not in.
+    bool Leave(EnemyMotor& enemy, const Collider& edge);
+    /// Lets every life out. Those that have ended read as empty.
+    std::vector<EnemyLife> LeaveAll() { return std::exchange(lives, {}); }
+
+private:
+    std::vector<EnemyLife> lives;
+};
+
+} // namespace orsk
