@@ -1,6 +1,5 @@
 #include "core/core_assets.h"
 
-#include "core/common/lists.h"
 #include "core/definitions/card_definition.h"
 #include "core/definitions/definition_database.h"
 #include "core/definitions/tower_kinds.h"
@@ -54,21 +53,13 @@ void CheckCollection(Problems& problems) {
     }
     // The upgrade screen lists what an instance starts with and what each level raises, a row for each stat.
     const auto requireRows = [&](const InstancedDefinition& definition) {
-        for (const auto& [stat, value] : definition.GetInitializationStats()) {
-            problems.Require(visuals->HasVisualData(stat), "{0} has the stat {1}, which has no row in the {2}",
-                             definition.ID(), stat, visuals->AssetName());
-        }
-        std::vector<StatType> unseen;
+        visuals->RequireRows(problems, Format("{0} has the stat", definition.ID()),
+                             definition.GetInitializationStats());
+        std::vector<StatType> raised;
         for (const UpgradeStage& stage : definition.UpgradeStages()) {
-            for (const StatUpgrade& upgrade : stage.StatUpgrades) {
-                if (!visuals->HasVisualData(upgrade.StatType)) {
-                    AddDistinct(unseen, upgrade.StatType);
-                }
-            }
+            std::ranges::transform(stage.StatUpgrades, std::back_inserter(raised), &StatUpgrade::StatType);
         }
-        for (const StatType stat : unseen) {
-            problems.Add("{0} raises {1}, which has no row in the {2}", definition.ID(), stat, visuals->AssetName());
-        }
+        visuals->RequireRows(problems, Format("{0} raises", definition.ID()), raised);
     };
     std::ranges::for_each(Assets::All<TowerDefinitionSO>(), requireRows);
     std::ranges::for_each(Assets::All<SpellStrategySO>(), requireRows);

@@ -11,7 +11,7 @@ namespace {
 
 using CampaignRulesTest = EngineTest;
 
-TEST_F(CampaignRulesTest, SlipsBetweenTheFilesOfALevelAreAllReported) {
+TEST_F(CampaignRulesTest, SlipsBetweenContentFilesAreAllReported) {
     const struct {
         const char* file;
         const char* from;
@@ -30,6 +30,12 @@ TEST_F(CampaignRulesTest, SlipsBetweenTheFilesOfALevelAreAllReported) {
         {"enemies/loot.json", "[16, 19]", "[160, 190]", "would hide a lesson"},
         {"cards/towers.json", "\"towerType\": \"MagicWeak\"", "\"towerType\": \"Magic\"",
          "builds the tower type 'MagicWeak'"},
+        {"stats/visuals.json",
+         R"({"statType": "AttackSpeed", "iconSprite": "stat_attack_speed", "displayName": "Attack Speed"},)", "",
+         "heroes/definitions.json: Bjorn: has the stat AttackSpeed, which has no row"},
+        {"heroes/traits.json", R"("critChanceBonus": 0.05)",
+         R"("critChanceBonus": 0.05, "attackSpeedMultiplier": 0.01)",
+         "heroes/traits.json: KeenEye: changes AttackSpeed, which has no row"},
     };
     const std::string folder = dataDir + "/content";
     std::filesystem::copy(std::filesystem::canonical(ContentFolder()), folder,

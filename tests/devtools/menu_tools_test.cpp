@@ -6,9 +6,11 @@
 #include "devtools/menu_tools/service_tools.h"
 #include "driver/bot.h"
 #include "driver/screen.h"
+#include "engine/application.h"
 #include "engine/dev_commands.h"
 #include "engine/draw/text_layout.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
@@ -19,6 +21,7 @@
 #include "services/services.h"
 #include "services/storage/preferences.h"
 #include "support/game_test.h"
+#include "widgets/kit/dialog.h"
 
 namespace orsk::dev {
 namespace {
@@ -90,21 +93,63 @@ TEST_F(MenuToolsTest, ALongLogLineIsCutAfterItsLastWholeRow) {
     }
 }
 
-TEST_F(MenuToolsTest, TheToolsToggleCoversNoTextOfTheHomeItsPagesOrItsPopUps) {
-    for (const char* opened : {"", "Settings", "Daily", "Collection", "Shop", "Castle"}) {
-        SCOPED_TRACE(opened);
-        if (*opened) {
-            player.Tap(opened);
-            Advance(1.5f);
+/// What the toggle covers of what is on top: the pop-up that is open, or else the whole screen.
+std::vector<std::string> UnderTheToolsToggle() {
+    const driver::Sight tools = driver::See("Tools").at(0);
+    const Rect toggle = tools.rect;
+    const Snapshot<Dialog> popUps = FindAll<Dialog>();
+    const auto onTop = [&popUps](const Object& it) {
+        return popUps.IsEmpty() ||
+               std::ranges::any_of(popUps, [&it](const Dialog& popUp) { return it.IsWithin(popUp.object); });
+    };
+    const auto overlaps = [&toggle](const Rect& it) {
+        return it.min.x < toggle.max.x && toggle.min.x < it.max.x && it.min.y < toggle.max.y && toggle.min.y < it.max.y;
+    };
+    std::vector<std::string> covered;
+    for (const driver::Sight& sight : driver::GlanceAtInterface()) {
+        const Object& it = *sight.object;
+        if (it.IsWithin(*tools.object) || !onTop(it)) {
+            continue;
         }
-        const Rect toggle = driver::See("Tools").at(0).rect;
-        for (const driver::Sight& sight : driver::GlanceAtInterface()) {
-            const Rect& it = sight.rect;
-            const bool overlaps = it.min.x < toggle.max.x && toggle.min.x < it.max.x && it.min.y < toggle.max.y &&
-                                  toggle.min.y < it.max.y;
-            EXPECT_FALSE(overlaps && !sight.text.empty() && sight.text != "Tools") << sight.text;
+        Rect reach = sight.rect;
+        if (it.Get<Ribbon>()) {
+            // Its tails stand out beside it, by less than its height.
+            reach.min.x -= reach.Height();
+            reach.max.x += reach.Height();
         }
-        driver::GoHome(player);
+        if ((!sight.text.empty() || it.Get<Button>() || it.Get<Ribbon>()) && overlaps(reach)) {
+            covered.push_back(Format("{0} \"{1}\"", it.name, sight.text));
+        }
+    }
+    return covered;
+}
+
+TEST_F(MenuToolsTest, TheToolsToggleCoversNoRibbonButtonOrTextOfTheHomeItsPagesOrItsPopUps) {
+    DevCommands::Run("Collection/Give HammerTower");
+    const std::vector<std::vector<std::string>> screens = {
+        {},
+        {"Settings"},
+        {"Daily"},
+        {"Mail"},
+        {"Collection"},
+        {"Shop"},
+        {"Castle"},
+        {"Play", "\"Campaign\""},
+        // A tall pop-up, whose long title's ribbon stands high and wide.
+        {"Collection", "\"Dwarven Hammer\""},
+    };
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{1440, 1080}}) {
+        App().screenSize = size;
+        for (const std::vector<std::string>& taps : screens) {
+            SCOPED_TRACE(Format("{0}x{1} {2}", size.x, size.y, Join(taps, ", ")));
+            for (const std::string& target : taps) {
+                player.Tap(target);
+                Advance(1.5f);
+            }
+            const std::vector<std::string> covered = UnderTheToolsToggle();
+            EXPECT_TRUE(covered.empty()) << Join(covered, ", ");
+            driver::GoHome(player);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/definitions/ability_strategy.h"
 #include "core/definitions/hero_perk.h"
 #include "core/rarity/rarity_config.h"
+#include "core/stats/stat_visual_library.h"
+#include "core/upgrades/power_calculation.h"
 #include "engine/data/archive.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/template.h"
@@ -128,6 +130,10 @@ void HeroInnitSO::Check(Problems& problems) const {
     const int cap = RarityHelper::GetMaxLevel(rarity);
     problems.Require(Count(UpgradeStages()) >= cap, "needs {0} level steps to reach its cap", cap);
     CheckPrice({{heroShard, requiredShardCost}}, problems);
+    // The hero's pages list these, a row for each; the level does not change which.
+    if (const auto* visuals = StatVisualLibrarySO::Find()) {
+        visuals->RequireRows(problems, "has the stat", PowerCalculationService::HeroStats(*this, 0));
+    }
 }
 
 HeroRuntimeData::HeroRuntimeData(const HeroInnitSO* heroInnit) {

@@ -4,6 +4,8 @@
 #include "engine/data/asset.h"
 #include "engine/math/color.h"
 
+#include <span>
+
 namespace orsk {
 
 class Sprite;
@@ -21,6 +23,9 @@ public:
         void Fields(Archive& a);
     };
 
+    /// The table that the screens read; null in content that has none.
+    static const StatVisualLibrarySO* Find() { return Assets::Find<StatVisualLibrarySO>("StatVisualLibrary"); }
+
     std::vector<StatVisualData> statVisuals;
     Ref<const Sprite> backgroundSprite;
     /// Behind a stat that rises with the next upgrade.
@@ -29,6 +34,11 @@ public:
     /// Null for a stat that is not shown.
     const StatVisualData* GetVisualData(StatType type) const;
     bool HasVisualData(StatType type) const { return GetVisualData(type) != nullptr; }
+
+    /// The content check: a screen that lists a stat with no row leaves it out. Each such stat is reported once,
+    /// after `subject` ("Piercer raises").
+    void RequireRows(Problems& problems, std::string_view subject, std::span<const StatType> stats) const;
+    void RequireRows(Problems& problems, std::string_view subject, const StatMap& stats) const;
 
     void Fields(Archive& a) override;
 };

@@ -24,6 +24,27 @@
 namespace orsk::dev {
 namespace {
 
+/// Keeps the bench's toggle clear of the screen below it. It sits in the gap of the home screen's top row, beside the
+/// player's level and right of the titles of pages. A centred pop-up's title ribbon can reach into that gap, so while
+/// one is open the toggle waits at the left edge beside it, below the home screen's left column.
+class ToggleSpot final : public Component {
+public:
+    static constexpr Vec2 InTheTopRow{541, -20};
+    static constexpr Vec2 BesidePopUps{8, -180};
+
+private:
+    void LateUpdate() override {
+        const bool popUpOpen = !FindAll<Dialog>().IsEmpty();
+        if (popUpOpen != aside) {
+            aside = popUpOpen;
+            object.Get<ToneButton>()->At(aside ? Anchor::Left : Anchor::TopLeft, aside ? BesidePopUps : InTheTopRow);
+        }
+    }
+
+    /// The builder puts it in the top row.
+    bool aside = false;
+};
+
 void AddKeysAndCommands(Object& tools) {
     tools.Add<RaritySystemTestHelper>();
     tools.Add<SpellInstanceTestHelper>();
@@ -43,11 +64,11 @@ void OfferWallet(Bench& bench, Object& tools) {
     controller.goldResource = Assets::Get<ResourceTypeSO>("Gold");
     controller.diamondResource = Assets::Get<ResourceTypeSO>("Diamond");
     controller.blueprintResource = Assets::Get<ResourceTypeSO>("UniversalTower_Common_BP");
-    // In the gap of the home screen's top row, beside the player's level: above the titles of centred pop-ups, and
-    // right of the titles of pages.
-    AddToolButton(bench.canvas, "Tools")
-        .At(Anchor::TopLeft, {596, -20})
-        .Does(controller, &DebugPanelController::ToggleDebugPanel);
+    // As narrow as its word: the campaign's difficulties leave little room right of its title, and the widest
+    // pop-ups little beside them.
+    ToneButton& toggle = AddToolButton(bench.canvas, "Tools").AtLeast(0, Theme::Get().buttonHeight * 0.76f);
+    toggle.At(Anchor::TopLeft, ToggleSpot::InTheTopRow).Does(controller, &DebugPanelController::ToggleDebugPanel);
+    toggle.object.Add<ToggleSpot>();
     auto& converter = tools.Add<SimpleConverter>();
     converter.conversionSO = Assets::Get<ResourceConversionSO>("FromDiamond");
 

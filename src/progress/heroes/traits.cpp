@@ -5,6 +5,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/purchase_scope.h"
+#include "core/stats/stat_visual_library.h"
 #include "engine/data/archive.h"
 #include "engine/data/quoted_numbers.h"
 #include "engine/draw/sprite.h"
@@ -20,12 +21,30 @@ void TraitSO::Fields(Archive& a) {
     FillEmpty(AssetName(), traitID);
 }
 
+std::vector<StatType> TraitSO::ChangedStats() const {
+    std::vector<StatType> changed;
+    const std::pair<float, StatType> bonuses[] = {
+        {damageMultiplier, StatType::Damage},
+        {critChanceBonus, StatType::CritChance},
+        {attackSpeedMultiplier, StatType::AttackSpeed},
+    };
+    for (const auto& [bonus, stat] : bonuses) {
+        if (bonus != 0) {
+            changed.push_back(stat);
+        }
+    }
+    return changed;
+}
+
 void TraitSO::Loaded() { traitDescription = QuoteNumbers(traitDescription, *this); }
 
 void TraitSO::Check(Problems& problems) const {
     problems.Require(!HasUnfilledSlot(traitDescription), "traitDescription quotes a number that is not there");
     problems.Require(attackSpeedMultiplier < 1, "attackSpeedMultiplier must be below 1");
     problems.Require(MetaTraitManager::GetTraitByID(traitID) == this, "is not in the catalogue, or its id is taken");
+    if (const auto* visuals = StatVisualLibrarySO::Find()) {
+        visuals->RequireRows(problems, "changes", ChangedStats());
+    }
 }
 
 void TraitCatalogue::Fields(Archive& a) { a.Require("allTraits", allTraits).Require("traitCurrency", traitCurrency); }

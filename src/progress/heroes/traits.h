@@ -2,6 +2,7 @@
 
 #include "core/rarity/rarity_type.h"
 #include "core/resources/resource_type.h"
+#include "core/stats/stat_type.h"
 
 namespace orsk {
 
@@ -23,6 +24,9 @@ public:
     RarityType minimumRarity = RarityType::Common;
     /// Only shown: a roll gives every trait that it allows the same chance.
     float rollChance = 0.25f;
+
+    /// The hero's stats that it changes, as the hero's pages name them.
+    std::vector<StatType> ChangedStats() const;
 
     void Fields(Archive& a) override;
     void Loaded() override;
