@@ -1,9 +1,9 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cards/reroll.h"
 #include "battle/castle/castle_health.h"
+#include "battle/level/input_manager.h"
 #include "battle/level/level_manager.h"
 #include "battle/level/revive.h"
-#include "battle/level/input_manager.h"
 #include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/placement/node.h"
 #include "core/definitions/definition_database.h"
@@ -383,8 +383,7 @@ const Purchase Purchases[] = {
      .buy = [](const Player&) { ASSERT_TRUE(TryUnlockHero(Thor())); },
      .paid = [](const PlayerSaveData& before,
                 const PlayerSaveData& after) { return Spent(before, after, "ThorShard"); },
-     .had = [](const PlayerSaveData&,
-               const PlayerSaveData& after) { return after.heroes.ValueOr("Thor").isUnlocked; }},
+     .had = [](const PlayerSaveData&, const PlayerSaveData& after) { return after.heroes.ValueOr("Thor").isUnlocked; }},
     {.name = "HeroLevelCap",
      .prepare = [](const Player&) { Give("LevelCapCrystal", 5); },
      .buy = [](const Player&) { ASSERT_TRUE(TryRaiseHeroLevelCap("Bjorn")); },
@@ -409,7 +408,10 @@ const Purchase Purchases[] = {
                 const PlayerSaveData& after) { return Spent(before, after, "CommonSummonShard"); },
      .had = GainedAnything},
     {.name = "SummonForAdvert",
-     .buy = [](const Player&) { ASSERT_TRUE(SummonManager::Instance()->PerformSummon(SummonPoolType::Common, false, true)); },
+     .buy =
+         [](const Player&) {
+             ASSERT_TRUE(SummonManager::Instance()->PerformSummon(SummonPoolType::Common, false, true));
+         },
      .paid = [](const PlayerSaveData& before,
                 const PlayerSaveData& after) { return after.dailyAdSummonCount > before.dailyAdSummonCount; },
      .had = GainedAnything},
@@ -455,8 +457,7 @@ const Purchase Purchases[] = {
          },
      .buy = [](const Player& player) { player.Tap("Gift/Buy"); },
      .paid = [](const PlayerSaveData&, const PlayerSaveData& after) { return after.energyFreeRewardClaimed; },
-     .had = [](const PlayerSaveData& before,
-               const PlayerSaveData& after) { return Gained(before, after, "Energy"); }},
+     .had = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Gained(before, after, "Energy"); }},
     {.name = "Revive",
      .scene = "Level_5",
      .prepare =
