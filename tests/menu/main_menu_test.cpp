@@ -1,5 +1,6 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
@@ -199,7 +200,10 @@ TEST_F(MainMenuTest, TheResourceBarEndsOnTheWalletsAmount) {
     Open();
     const ResourceTypeSO* gold = Wallet().GetByID("Gold");
     Wallet().Earn(gold, 50);
-    Wallet().Spend(gold, 50);
+    {
+        const PurchaseScope purchase;
+        Wallet().Spend(gold, 50);
+    }
     Advance(1);
     EXPECT_EQ(player.Read("ResourceBar/GoldCounter/Amount"), "100");
 

@@ -1,3 +1,4 @@
+#include "core/save/purchase_scope.h"
 #include "engine/time/clock.h"
 #include "progress/energy/energy_manager.h"
 #include "progress/modes/boss_rush_keys.h"
@@ -53,8 +54,11 @@ TEST_F(EnergyTest, SpendingSetsTheReminderAndDoesNotRestartTheInterval) {
     CatchUp();
     MetaSaveManager::Instance()->gameInitialized = true;
     Clock::Move(TimeSpan::FromMinutes(4));
-    EXPECT_FALSE(Energy().SpendEnergy(31));
-    EXPECT_TRUE(Energy().SpendEnergy(5));
+    {
+        const PurchaseScope levelStart;
+        EXPECT_FALSE(Energy().SpendEnergy(31));
+        EXPECT_TRUE(Energy().SpendEnergy(5));
+    }
     ASSERT_TRUE(Reminder());
     EXPECT_EQ(Reminder()->dueUtc, Clock::UtcNow().AddMinutes(25));
 

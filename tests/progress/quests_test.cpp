@@ -1,3 +1,4 @@
+#include "core/save/purchase_scope.h"
 #include "engine/time/clock.h"
 #include "progress/quests/quest_event_router.h"
 #include "progress/quests/quest_manager.h"
@@ -65,7 +66,10 @@ TEST_F(QuestTest, AQuestPaysOnceAndItsRenewalResetsOnlyItsOwnChain) {
     EXPECT_EQ(Progress(PlayerSave().weeklyQuests, "weekly_dailies"), 1);
 
     Give("Gold", 9000);
-    Wallet().Spend(Wallet().GetByID("Gold"), 9000);
+    {
+        const PurchaseScope purchase;
+        Wallet().Spend(Wallet().GetByID("Gold"), 9000);
+    }
     QuestEventRouter::OnEnergySpent(9000);
     QuestManager::Instance()->ClaimAll();
     EXPECT_EQ(PlayerSave().dailyQuestCompletedCount, 2);

@@ -1,5 +1,6 @@
 #include "core/resources/resource_manager.h"
 
+#include "core/save/purchase_scope.h"
 #include "engine/text/strings.h"
 #include "services/device/analytics.h"
 #include "services/services.h"
@@ -41,7 +42,13 @@ void ResourceManager::Earn(const ResourceTypeSO* resource, int amount, std::opti
     }
 }
 
-bool ResourceManager::Spend(const ResourceTypeSO* resource, int amount, std::string_view /*sourceInfo*/) {
+bool ResourceManager::Spend(const ResourceTypeSO* resource, int amount, std::string_view sourceInfo) {
+    if (!PurchaseScope::IsOpen()) {
+        Log::Error("[ResourceManager] A price of {0} {1} ({2}) is taken with no purchase open, so a save between it "
+                   "and its goods would keep one without the other.",
+                   amount, resource ? std::string_view(resource->resourceID) : "nothing",
+                   sourceInfo.empty() ? "no reason given" : sourceInfo);
+    }
     if (!resource || amount <= 0 || !HasEnoughResource(resource, amount)) {
         return false;
     }

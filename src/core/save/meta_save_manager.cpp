@@ -125,7 +125,7 @@ void MetaSaveManager::Adopt(PlayerSaveData record) {
 }
 
 bool MetaSaveManager::Save() {
-    if (PurchaseScope::HoldsBack()) {
+    if (PurchaseScope::OweSave()) {
         return true;
     }
     if (PreviewMigrationMode) {

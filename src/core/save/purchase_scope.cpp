@@ -12,11 +12,11 @@ PurchaseScope::~PurchaseScope() {
     }
 }
 
-bool PurchaseScope::HoldsBack() {
-    if (*open > 0) {
+bool PurchaseScope::OweSave() {
+    if (IsOpen()) {
         *owed = true;
     }
-    return *open > 0;
+    return IsOpen();
 }
 
 } // namespace orsk

@@ -9,7 +9,8 @@ namespace orsk {
 /// record once, with the price and the goods both in it. A kill before that finds the record as it was before the
 /// price.
 ///
-/// Open one before the price is taken and keep it until the goods are given: `const PurchaseScope purchase;`
+/// Open one before the price is taken and keep it until the goods are given: `const PurchaseScope purchase;`. The
+/// wallet logs an error for a spend with none open, so a path that forgets it fails its tests.
 class PurchaseScope {
 public:
     PurchaseScope() { ++*open; }
@@ -17,8 +18,11 @@ public:
     PurchaseScope(const PurchaseScope&) = delete;
     PurchaseScope& operator=(const PurchaseScope&) = delete;
 
-    /// True while a purchase is under way: the save that asks is then owed, and written as the purchase ends.
-    static bool HoldsBack();
+    /// True while a purchase is under way.
+    static bool IsOpen() { return *open > 0; }
+    /// For the save that asks to be written: during a purchase it marks the save as owed, to be written as the
+    /// purchase ends, and answers true; otherwise it answers false and the save goes ahead.
+    static bool OweSave();
 
 private:
     static inline Static<int> open{0};

@@ -3,6 +3,7 @@
 #include "core/definitions/definition_database.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "core/stats/status_effect_icon_library.h"
 #include "engine/text/strings.h"
 #include "widgets/kit.h"
@@ -128,6 +129,7 @@ void UnifiedUpgradeUIManager::Upgrade() {
     if (!cost || !CanPay(*cost)) {
         return;
     }
+    const PurchaseScope purchase;
     Wallet().Spend(Gold(), cost->goldCost, "resource_spend");
     for (const BlueprintCost& row : cost->blueprintCosts) {
         Wallet().Spend(row.Blueprint, row.amount, "resource_spend");

@@ -1,5 +1,7 @@
 #include "devtools/shop_levels/currency_debugger.h"
 
+#include "core/save/purchase_scope.h"
+
 namespace orsk::dev {
 
 void CurrencyDebugger::Update() {
@@ -26,6 +28,7 @@ void CurrencyDebugger::TryUpgradeShop() {
         return;
     }
 
+    const PurchaseScope purchase;
     for (const ResourceRequirement& row : shopLevelDatabaseSO->GetRequirementsForLevel(currentShopLevel)) {
         wallet.Spend(row.ResourceType, row.Amount);
         Log::Info("  • Spent {0} {1}", row.Amount, row.ResourceType->resourceName);

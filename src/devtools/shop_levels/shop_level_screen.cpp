@@ -1,6 +1,7 @@
 #include "devtools/shop_levels/shop_level_screen.h"
 
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "devtools/bench/bench.h"
 #include "devtools/shop_levels/currency_debugger.h"
 #include "services/services.h"
@@ -52,6 +53,7 @@ void ShopLineGroupUI::AssignAbility(const ShopLevelDatabaseSO& db, int levelInde
         return;
     }
     Log::Info("Enough resources to unlock the shop level.");
+    const PurchaseScope purchase;
     wallet.Spend(db.GetRequirementsForLevel(levelIndex));
     db.levels[levelIndex].levelMechanicAbility->ExecuteAbility(object);
     Services().Prefs().SetInt(UnlockKey(levelIndex), 1);

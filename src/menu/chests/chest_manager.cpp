@@ -125,6 +125,9 @@ bool ChestManager::PlaceNewChest(int slot, std::string_view chestID) {
 }
 
 void ChestManager::PlacePendingChestResources() {
+    // A chest that was earned into the wallet leaves it as it takes its slot, and the file has it in one place or the
+    // other.
+    const PurchaseScope purchase;
     ResourceManager& wallet = *ResourceManager::Instance();
     for (const auto& [resource, held] : ResourceManager::Amounts(wallet.ResourceDictionary())) {
         for (int left = FindKind(resource->resourceID) ? held : 0; left > 0; --left) {

@@ -1,5 +1,6 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "driver/monkey.h"
 #include "engine/data/files.h"
 #include "engine/text/strings.h"
@@ -72,12 +73,17 @@ protected:
         }
     }
 
+    /// A purchase: the save that it asks for is written as it closes.
     void SpendAndSave() {
         ResourceManager& wallet = *ResourceManager::Instance();
-        wallet.Spend(wallet.GetByID(ResourceIds::Gold), 1);
-        const int number = ++PlayerSave().dailySummonCount;
+        int number = 0;
         ledger.saving = true;
-        SaveProgress();
+        {
+            const PurchaseScope purchase;
+            wallet.Spend(wallet.GetByID(ResourceIds::Gold), 1);
+            number = ++PlayerSave().dailySummonCount;
+            SaveProgress();
+        }
         ledger.saving = false;
         ledger.completedSaves = number;
     }

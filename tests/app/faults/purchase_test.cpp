@@ -1,6 +1,9 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cards/reroll.h"
+#include "battle/castle/castle_health.h"
 #include "battle/level/input_manager.h"
+#include "battle/level/level_manager.h"
+#include "battle/level/revive.h"
 #include "battle/towers/placement/instantiate_tower.h"
 #include "battle/towers/placement/node.h"
 #include "core/definitions/definition_database.h"
@@ -15,15 +18,21 @@
 #include "menu/castle/castle_upgrade_manager.h"
 #include "menu/chests/chest_manager.h"
 #include "menu/converter/resource_conversion.h"
+#include "menu/key_chests/key_chest_manager.h"
 #include "menu/offers/offer_manager.h"
 #include "menu/shop/daily_offers.h"
 #include "menu/startup/popup_flow.h"
+#include "menu/summons/summon_manager.h"
+#include "menu/upgrades/instance_page.h"
+#include "menu/upgrades/upgrade_screen.h"
 #include "progress/campaign/level_database.h"
 #include "progress/heroes/awakening.h"
 #include "progress/heroes/hero_levelling.h"
+#include "progress/heroes/hero_progression.h"
 #include "progress/heroes/traits.h"
 #include "progress/quests/quest_manager.h"
 #include "support/game_test.h"
+#include "widgets/kit/buttons.h"
 
 namespace orsk {
 namespace {
@@ -42,13 +51,15 @@ bool Gained(const PlayerSaveData& before, const PlayerSaveData& after, std::stri
     return Held(after, id) > Held(before, id);
 }
 
-/// Any resource more, or any hero more.
+/// Any resource more, any hero more, or any tower or spell more.
 bool GainedAnything(const PlayerSaveData& before, const PlayerSaveData& after) {
     const auto more = [&](const ResourceSaveData& row) { return row.amount > Held(before, row.resourceID); };
     const auto unlocked = [&](const auto& entry) {
         return entry.second.isUnlocked && !before.heroes.ValueOr(entry.first).isUnlocked;
     };
-    return std::ranges::any_of(after.resources, more) || std::ranges::any_of(after.heroes, unlocked);
+    return std::ranges::any_of(after.resources, more) || std::ranges::any_of(after.heroes, unlocked) ||
+           after.towerInstances.Count() > before.towerInstances.Count() ||
+           after.spellInstances.Count() > before.spellInstances.Count();
 }
 
 int Progress(const PlayerSaveData& record, std::string_view questID) {
@@ -68,6 +79,8 @@ const TowerInstanceData* Archer(const PlayerSaveData& record) {
 }
 
 const HeroInnitSO& Bjorn() { return Assets::Get<HeroInnitSO>("Bjorn"); }
+const HeroInnitSO& Thor() { return Assets::Get<HeroInnitSO>("Thor"); }
+const KeyChestConfigSO& SilverKeyChest() { return Assets::Get<KeyChestConfigSO>("SilverKeyChest"); }
 ResourceManager& Wallet() { return *ResourceManager::Instance(); }
 void Give(std::string_view id, int amount) { Wallet().Earn(Wallet().GetByID(id), amount); }
 
@@ -160,6 +173,23 @@ std::vector<DailyOfferSlotData>& Slots() { return DailyOffersManager::SaveData()
 void OpenDailyOffers(const Player& player) {
     player.Tap("Shop");
     player.Tap("DailyTab");
+}
+
+/// A spell that only an older record holds, and a price for its next level, which the content leaves free.
+void GiveOlderSpell(const Player&) {
+    PlayerSaveData& save = PlayerSave();
+    save.spellInstances.Clear();
+    save.equippedSpellInstanceID.clear();
+    save.spells["Wildfire"].isUnlocked = true;
+    save.spells["Wildfire"].level = 0;
+    Assets::Get<SpellStrategySO>("Wildfire").upgradeStages[0].ResourceRequirements = {{Wallet().GetByID("Gold"), 95}};
+}
+int OlderSpellLevel(const PlayerSaveData& record) { return record.spells.ValueOr("Wildfire").level; }
+int OlderArcherLevel(const PlayerSaveData& record) { return record.towers.ValueOr("Archer").level; }
+
+bool SpentGold(const PlayerSaveData& before, const PlayerSaveData& after) { return Spent(before, after, "Gold"); }
+bool SpentDiamonds(const PlayerSaveData& before, const PlayerSaveData& after) {
+    return Spent(before, after, "Diamond");
 }
 
 const Purchase Purchases[] = {
@@ -333,6 +363,113 @@ const Purchase Purchases[] = {
      .buy = [](const Player&) { Find<PlayButtonHandler>()->OnPlayPressed(); },
      .paid = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Spent(before, after, "Energy"); },
      .had = [](const PlayerSaveData&, const PlayerSaveData& after) { return !after.currentLevelId.empty(); }},
+    {.name = "OlderSpellUpgrade",
+     .prepare = GiveOlderSpell,
+     .buy =
+         [](const Player&) {
+             MetaUpgradeUIManager::Instance()->Open("Wildfire", DefinitionType::Spell);
+             MetaUpgradeUIManager::Instance()->spellUpgradePanel->upgradeButton->Click();
+         },
+     .paid = SpentGold,
+     .had = [](const PlayerSaveData& before,
+               const PlayerSaveData& after) { return OlderSpellLevel(after) > OlderSpellLevel(before); }},
+    {.name = "TutorialTowerUpgrade",
+     .buy = [](const Player&) { MetaUpgradeUIManager::ForceUpgradeTower(); },
+     .paid = SpentGold,
+     .had = [](const PlayerSaveData& before,
+               const PlayerSaveData& after) { return OlderArcherLevel(after) > OlderArcherLevel(before); }},
+    {.name = "HeroUnlock",
+     .prepare = [](const Player&) { Give("ThorShard", Thor().requiredShardCost); },
+     .buy = [](const Player&) { ASSERT_TRUE(TryUnlockHero(Thor())); },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return Spent(before, after, "ThorShard"); },
+     .had = [](const PlayerSaveData&, const PlayerSaveData& after) { return after.heroes.ValueOr("Thor").isUnlocked; }},
+    {.name = "HeroLevelCap",
+     .prepare = [](const Player&) { Give("LevelCapCrystal", 5); },
+     .buy = [](const Player&) { ASSERT_TRUE(TryRaiseHeroLevelCap("Bjorn")); },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return Spent(before, after, "LevelCapCrystal"); },
+     .had =
+         [](const PlayerSaveData& before, const PlayerSaveData& after) {
+             return after.heroes.ValueOr("Bjorn").LevelCapOverride > before.heroes.ValueOr("Bjorn").LevelCapOverride;
+         }},
+    {.name = "SummonForShards",
+     .prepare =
+         [](const Player&) {
+             PlayerSave().hasFreeSummon = false;
+             Give("CommonSummonShard", 10);
+         },
+     .buy =
+         [](const Player& player) {
+             player.Tap("Summon");
+             player.Tap("SummonButton");
+         },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return Spent(before, after, "CommonSummonShard"); },
+     .had = GainedAnything},
+    {.name = "SummonForAdvert",
+     .buy =
+         [](const Player&) {
+             ASSERT_TRUE(SummonManager::Instance()->PerformSummon(SummonPoolType::Common, false, true));
+         },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return after.dailyAdSummonCount > before.dailyAdSummonCount; },
+     .had = GainedAnything},
+    {.name = "KeyChestForKeys",
+     .prepare = [](const Player&) { Give("SilverKey", SilverKeyChest().keyCost); },
+     .buy = [](const Player&) { KeyChestManager::Instance()->OpenChestWithKey(SilverKeyChest()); },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return Spent(before, after, "SilverKey"); },
+     .had = GainedAnything},
+    {.name = "KeyChestForDiamonds",
+     .prepare = [](const Player&) { Wallet().Set(Wallet().GetByID("SilverKey"), 0); },
+     .buy = [](const Player&) { KeyChestManager::Instance()->OpenChestWithDiamond(SilverKeyChest()); },
+     .paid = SpentDiamonds,
+     .had = GainedAnything},
+    {.name = "ChestWithNoRoom",
+     .prepare =
+         [](const Player& player) {
+             for (int slot = 0; slot < Count(PlayerSave().chestSlots); ++slot) {
+                 ChestManager::Instance()->PlaceNewChest(slot, "BronzeChest");
+             }
+             ChestManager::Instance()->PlaceNewChest(0, "BronzeChest");
+             player.WaitUntilVisible("ChestSlotsFull/OpenNow");
+         },
+     .buy = [](const Player& player) { player.Tap("ChestSlotsFull/OpenNow"); },
+     .paid = SpentDiamonds,
+     .had = GainedAnything},
+    {.name = "GoldForAdvert",
+     .prepare = [](const Player& player) { player.Tap("GoldPlus"); },
+     .buy =
+         [](const Player& player) {
+             player.Tap("ForAdvert/Buy");
+             player.WaitUntilVisible("Advert/Collect");
+             player.Tap("Advert/Collect");
+         },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return after.goldRewardedAdUsed > before.goldRewardedAdUsed; },
+     .had = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Gained(before, after, "Gold"); }},
+    {.name = "EnergyGift",
+     .prepare =
+         [](const Player& player) {
+             Wallet().Set(Wallet().GetByID("Energy"), 0);
+             player.Tap("EnergyPlus");
+         },
+     .buy = [](const Player& player) { player.Tap("Gift/Buy"); },
+     .paid = [](const PlayerSaveData&, const PlayerSaveData& after) { return after.energyFreeRewardClaimed; },
+     .had = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Gained(before, after, "Energy"); }},
+    {.name = "Revive",
+     .scene = "Level_5",
+     .prepare =
+         [](const Player& player) {
+             Give("ReviveShard", 1);
+             LevelManager::Instance()->CastleHealthComponents()[0]->TakeDamage(1e6f, DamageType::Regular);
+             player.WaitUntilVisible("Revive");
+         },
+     .buy = [](const Player& player) { player.Tap("Revive"); },
+     .paid = [](const PlayerSaveData& before,
+                const PlayerSaveData& after) { return Spent(before, after, "ReviveShard"); },
+     .had = [](const PlayerSaveData&, const PlayerSaveData&) { return *ReviveSessionManager::UsedRevives == 1; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPrice, PurchaseTest, testing::ValuesIn(Purchases),

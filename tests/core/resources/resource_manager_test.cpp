@@ -1,4 +1,5 @@
 #include "core/resources/resource_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/text/strings.h"
 #include "services/device/analytics.h"
 #include "services/services.h"
@@ -42,6 +43,7 @@ TEST_F(WalletTest, AnEarnIsCappedButReportedInFull) {
 }
 
 TEST_F(WalletTest, OnlyASpendThatCanBePaidIsHeardOf) {
+    const PurchaseScope purchase;
     wallet->Set(Type("Gold"), 10);
     heard.clear();
     for (const int amount : {11, 0, -5}) {
@@ -54,6 +56,15 @@ TEST_F(WalletTest, OnlyASpendThatCanBePaidIsHeardOf) {
     EXPECT_EQ(heard, "change -10; 10 to 0; quest 10; ");
     EXPECT_EQ(reported, "CORE:RESOURCE:SPEND:Gold ; Gold resource_spend; ");
     EXPECT_EQ(wallet->ToSaveData(), (std::vector<ResourceSaveData>{{"Gold", 0}}));
+}
+
+TEST_F(WalletTest, APriceTakenWithNoPurchaseOpenIsAnErrorThatNamesItsReason) {
+    wallet->Set(Type("Gold"), 10);
+    AllowError("no purchase open");
+    EXPECT_TRUE(wallet->Spend(Type("Gold"), 4, "CastleUpgrade"));
+    EXPECT_TRUE(WasLogged("4 Gold (CastleUpgrade) is taken with no purchase open"));
+    // Still paid, as the goods follow.
+    EXPECT_EQ(wallet->GetResourceAmount(Type("Gold")), 6);
 }
 
 TEST_F(WalletTest, ALoadMendsItsRowsAndIsWholeBeforeAnyoneHearsOfIt) {

@@ -1,5 +1,6 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/meta_save_manager.h"
+#include "core/save/purchase_scope.h"
 #include "engine/time/clock.h"
 #include "menu/offers/offer_entries.h"
 #include "menu/offers/offer_manager.h"
@@ -121,8 +122,11 @@ TEST_F(ShopScreensTest, SummoningAndSpendingGoldAdvanceTheirQuests) {
     const auto progress = [](std::string_view id) {
         return std::ranges::find(PlayerSave().dailyQuests.activeQuests, id, &QuestInstanceData::questID)->progress;
     };
-    Wallet().Spend(Wallet().GetByID("Gold"), 30);
-    Wallet().Spend(Wallet().GetByID("Gold"), 9000);
+    {
+        const PurchaseScope purchase;
+        Wallet().Spend(Wallet().GetByID("Gold"), 30);
+        Wallet().Spend(Wallet().GetByID("Gold"), 9000);
+    }
     EXPECT_EQ(progress("daily_gold"), 30);
     player.Tap("Summon");
     player.Tap("SummonButton");
