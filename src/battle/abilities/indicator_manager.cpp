@@ -4,7 +4,6 @@
 #include "battle/abilities/area.h"
 #include "engine/effects/ground_mark.h"
 #include "engine/effects/particle_effect.h"
-#include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "widgets/kit.h"
@@ -16,7 +15,8 @@ namespace {
 constexpr float PointRadius = 2.5f;
 
 std::optional<RayHit> GroundUnderPointer() {
-    return CastRay(Camera::Main()->ScreenRay(Input::PointerPosition()), Infinity, Layer::Ground);
+    const std::optional<Ray> ray = PointerRay();
+    return ray ? CastRay(*ray, Infinity, Layer::Ground) : std::nullopt;
 }
 
 } // namespace

@@ -75,29 +75,36 @@ void FloatingText::Draw(DrawList& list, TextLayout& lines) const {
 }
 
 void FloatingTextSpawner::ShowFloatingText(Vec3 worldPosition, float amount, StatusEffectType type, bool isCritical) {
-    Spawn(poolKey, worldPosition)
-        .Setup(Format(isCritical ? "{0:F0}!" : "{0:F0}", amount), DamageColor(type, isCritical), type);
+    if (FloatingText* text = Spawn(poolKey, worldPosition)) {
+        text->Setup(Format(isCritical ? "{0:F0}!" : "{0:F0}", amount), DamageColor(type, isCritical), type);
+    }
 }
 
 void FloatingTextSpawner::ShowFloatingTextWithText(Vec3 worldPosition, std::string_view inputText, Color inputColor) {
-    Spawn(statusEffectPoolKey, worldPosition).Setup(inputText, inputColor, StatusEffectType::None);
+    if (FloatingText* text = Spawn(statusEffectPoolKey, worldPosition)) {
+        text->Setup(inputText, inputColor, StatusEffectType::None);
+    }
 }
 
 void FloatingTextSpawner::Update() {
     DespawnOldest(static_cast<int>(std::ranges::find_if_not(shown, &FloatingText::HasFaded) - shown.begin()));
 }
 
-FloatingText& FloatingTextSpawner::Spawn(std::string_view key, Vec3 worldPosition) {
+FloatingText* FloatingTextSpawner::Spawn(std::string_view key, Vec3 worldPosition) {
     if (Count(shown) >= MostShown) {
         DespawnOldest(Count(shown) - MostShown + 1);
     }
-    Object& taken = *ObjectPoolManager::Instance()->GetObject(key, {});
-    if (taken.Parent() != &object) {
-        taken.SetParent(&object, Keep::Local);
+    // A pool that cannot be had has said so; the hit goes on without its number.
+    Object* taken = ObjectPoolManager::Instance()->GetObject(key, {});
+    if (!taken) {
+        return nullptr;
     }
-    FloatingText& floating = *shown.emplace_back(taken.Get<FloatingText>());
+    if (taken->Parent() != &object) {
+        taken->SetParent(&object, Keep::Local);
+    }
+    FloatingText& floating = *shown.emplace_back(taken->Get<FloatingText>());
     floating.start = Canvas::FromWorld(worldPosition) + Lift;
-    return floating;
+    return &floating;
 }
 
 void FloatingTextSpawner::DespawnOldest(int count) {

@@ -55,7 +55,8 @@ public:
 
 private:
     void Update() override;
-    FloatingText& Spawn(std::string_view key, Vec3 worldPosition);
+    /// Null when the pool gives nothing.
+    FloatingText* Spawn(std::string_view key, Vec3 worldPosition);
     void DespawnOldest(int count);
 
     std::vector<Ref<FloatingText>> shown;

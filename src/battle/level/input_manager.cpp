@@ -21,9 +21,8 @@ constexpr Vec2 FingerTip{15, 3};
 constexpr float HoldSlack = 1;
 
 std::optional<RayHit> CastPointerRay(LayerMask layers) {
-    const Camera& camera = *Camera::Main();
-    const Vec2 pointer = Input::PointerPosition();
-    return camera.Shows(pointer) ? CastRay(camera.ScreenRay(pointer), Infinity, layers) : std::nullopt;
+    const std::optional<Ray> ray = PointerRay();
+    return ray ? CastRay(*ray, Infinity, layers) : std::nullopt;
 }
 
 /// Interactables and draggables are components, and are kept as such.

@@ -17,7 +17,9 @@ namespace {
 void BuildGrid(const LevelMap& map, const LevelModifier& layout) {
     auto& grid = NewObject("Grid").Add<GridManager>();
     grid.pathSegmentsParent = layout.PathSegmentsParent;
-    grid.pathWidth = map.roads.front().width / 2;
+    if (!map.roads.empty()) {
+        grid.pathWidth = map.roads.front().width / 2;
+    }
     for (const MapRoad& road : map.roads) {
         for (const RoadPoint& point : road.points) {
             layout.PathSegmentsParent->AddChild("Segment", point.position);

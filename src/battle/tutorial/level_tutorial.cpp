@@ -143,9 +143,17 @@ void AddSpellLesson(Canvas& canvas) {
     canvas.object.Add<InGameTutorialImageController>().Add("NextHand", next);
 }
 
+/// Up the first road; on a map without one, which the layout has reported, where the hero stands.
+Vec3 MarkerPlace(const LevelMap& map) {
+    if (map.roads.empty()) {
+        return map.heroSpawn;
+    }
+    const std::vector<RoadPoint>& road = map.roads.front().points;
+    return road[RoundToInt(float(Count(road)) * MarkerShareOfRoad)].position;
+}
+
 void AddHeroLesson(Canvas& canvas, const LevelMap& map) {
-    const auto& road = map.roads.front().points;
-    Object& marker = NewObject("MoveMarker", road[RoundToInt(float(Count(road)) * MarkerShareOfRoad)].position);
+    Object& marker = NewObject("MoveMarker", MarkerPlace(map));
     marker.layer = Layer::Marker;
     marker.Add<SphereCollider>(MarkerRadius);
     marker.Add<GroundMark>(MarkerRadius, Theme::Get().trim);

@@ -10,6 +10,12 @@
 
 namespace orsk {
 
+namespace {
+
+void LogNoRoad() { Log::Error("[LevelModifier] The map has no road, so nothing can come or go along one."); }
+
+} // namespace
+
 void LevelModifier::Started() {
     nodeCount = PlayerNodesParent->ChildCount();
     if (auto* builder = InstantiateTower::Instance()) {
@@ -29,7 +35,7 @@ void LevelModifier::CountTowerBuilt() {
 
 WavePath* LevelModifier::GetRandomPath() const {
     if (paths.empty()) {
-        Log::Error("[LevelModifier] The map has no road, so nothing can come or go along one.");
+        LogNoRoad();
         return nullptr;
     }
     return Random().Pick(paths);
@@ -72,6 +78,10 @@ LevelModifier& BuildLevelLayout(const LevelMap& map) {
     layout.EnemySlowAreasParent = root.AddChild("EnemySlowAreas");
     layout.HeroDamageAreasParent = root.AddChild("HeroDamageAreas");
 
+    // The content check refuses such a map. A damaged folder opens a level that nothing walks, and says so.
+    if (map.roads.empty()) {
+        LogNoRoad();
+    }
     for (const MapRoad& road : map.roads) {
         layout.paths.emplace_back(AddWavePath(root, road, map.castles[road.castle].attackPoint));
     }

@@ -37,11 +37,12 @@ public:
     PressWatcher() : System(Phase::Physics) {}
 
     void Step() override {
-        const Camera* camera = Input::PointerDown() && !Interface::IsPointerOver() ? Camera::Main() : nullptr;
-        if (!camera || !camera->Shows(Input::PointerPosition())) {
+        const bool pressed = Input::PointerDown() && !Interface::IsPointerOver();
+        const std::optional<Ray> ray = pressed ? PointerRay() : std::nullopt;
+        if (!ray) {
             return;
         }
-        for (const RayHit& hit : CastRayThrough(camera->ScreenRay(Input::PointerPosition()))) {
+        for (const RayHit& hit : CastRayThrough(*ray)) {
             if (!hit.collider->OnPress.IsEmpty()) {
                 hit.collider->OnPress();
                 return;

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/application.h"
+#include "engine/input/input.h"
 #include "engine/scene/system.h"
 
 namespace orsk {
@@ -79,6 +80,12 @@ bool Camera::Sees(Vec3 center, float radius) const {
 void Camera::Aim(Vec3 target, float pitch, float yaw, float distance) {
     object.SetRotation(Quat::Euler(pitch, yaw, 0));
     object.SetPosition(target - object.Forward() * distance);
+}
+
+std::optional<Ray> PointerRay() {
+    const Camera* camera = Camera::Main();
+    const Vec2 pointer = Input::PointerPosition();
+    return camera && camera->Shows(pointer) ? std::optional(camera->ScreenRay(pointer)) : std::nullopt;
 }
 
 Camera& AddCamera(Vec3 target, float orthographicSize, float pitch, float yaw) {

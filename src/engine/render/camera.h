@@ -3,6 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace orsk {
 
 /// An orthographic view along its object's forward axis.
@@ -47,6 +49,10 @@ public:
     /// Looks down at `target` from `distance` away.
     void Aim(Vec3 target, float pitch = 50, float yaw = 0, float distance = 100);
 };
+
+/// From the main camera through the pointer. None when there is no main camera, or the pointer is on the bars beside
+/// its view.
+std::optional<Ray> PointerRay();
 
 /// Makes an object named "Main Camera" that looks down at `target`.
 Camera& AddCamera(Vec3 target, float orthographicSize, float pitch = 50, float yaw = 0);

@@ -1,10 +1,13 @@
+#include "battle/abilities/indicator_manager.h"
 #include "battle/camera/level_camera.h"
 #include "battle/cards/card_manager.h"
+#include "battle/hud/floating_text.h"
 #include "battle/hud/gameplay_ui.h"
 #include "battle/level/input_manager.h"
 #include "battle/level/level_definition.h"
 #include "battle/level/level_session_test.h"
 #include "engine/application.h"
+#include "engine/effects/ground_mark.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
@@ -202,6 +205,54 @@ TEST_F(Pointer, NoNodeOrGateIsOutOfSightOrUnderTheInterfaceOnAnyScreen) {
             }
         }
     }
+}
+
+TEST_F(Pointer, WithoutAMainCameraOrATextsPoolWhatNeedsThemIsSkipped) {
+    Start();
+    FloatingTextSpawner& texts = *FloatingTextSpawner::Instance();
+    Pawn& pawn = AddPawn({-8, 0, -12});
+    const Vec2 onPawn = OnScreen(pawn.Position());
+    const auto withoutCamera = [](std::function<void()> act) {
+        return [act = std::move(act)] {
+            Camera& camera = *Camera::Main();
+            camera.SetEnabled(false);
+            ASSERT_FALSE(Camera::Main());
+            act();
+            camera.SetEnabled(true);
+        };
+    };
+    const auto withoutPool = [](std::string& key, std::function<void()> show) {
+        return [&key, show = std::move(show)] {
+            const std::string kept = std::exchange(key, "Gone");
+            show();
+            key = kept;
+        };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a tap", withoutCamera([&] { player.TapAt(onPawn); })},
+        {"a spell's aim", withoutCamera([&] {
+             IndicatorManager::Instance()->ShowSkillIndicator();
+             Step(5);
+             EXPECT_FALSE(IndicatorManager::Instance()->skillIndicator->object.IsActive());
+             IndicatorManager::Instance()->HideSkillIndicator();
+         })},
+        {"a damage number",
+         withoutPool(texts.poolKey, [&] { texts.ShowFloatingText({}, 5, StatusEffectType::None, false); })},
+        {"a status word",
+         withoutPool(texts.statusEffectPoolKey, [&] { texts.ShowFloatingTextWithText({}, "Slowed", Color::White); })},
+    };
+    AllowError("Pool with key 'Gone' doesn't exist!");
+    AllowError("No prefab provided, cannot create pool.");
+    for (const auto& [what, act] : cases) {
+        SCOPED_TRACE(what);
+        act();
+        Step();
+        EXPECT_TRUE(texts.Shown().empty());
+    }
+    EXPECT_TRUE(WasLogged("Pool with key 'Gone' doesn't exist!"));
+    EXPECT_EQ(pawn.heard, "");
+    player.TapAt(onPawn);
+    EXPECT_EQ(pawn.heard, "tap ");
 }
 
 } // namespace

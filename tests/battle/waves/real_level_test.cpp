@@ -12,6 +12,7 @@
 #include "battle/waves/wave_manager.h"
 #include "battle/waves/wave_path.h"
 #include "battle/waves/wave_spawner.h"
+#include "widgets/landscape/level_map.h"
 
 namespace orsk {
 
@@ -166,6 +167,26 @@ TEST_F(WavesInALevel, TheFrostGiantStunsATowerInReach) {
     const Tower& tower = Build("Archer");
     SpawnAt("Frost Giant", tower.Position() + Vec3::Right * 5);
     EXPECT_TRUE(StepUntil([&] { return tower.StunModifier->IsStunned(); }, 1));
+}
+
+TEST_F(WavesInALevel, ALevelOnAMapWithoutARoadSaysSoAndIsPlayedToItsEnd) {
+    // The content check refuses such a map, so only a damaged content folder has one. The first level also builds the
+    // hero's lesson, whose marker stands up the road. The roads are freed, not just emptied, so that a look at the
+    // first of them is caught.
+    Launch("Level_2");
+    std::vector<MapRoad>().swap(const_cast<LevelMap&>(Assets::Get<LevelMap>("level_1")).roads);
+    AllowError("[LevelModifier] The map has no road");
+    Play("Level_1");
+    EXPECT_TRUE(WasLogged("[LevelModifier] The map has no road"));
+    EXPECT_TRUE(LevelModifier::Instance()->paths.empty());
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (Waves().CanSpawnNextWave()) {
+                Waves().CallWave();
+            }
+            return LevelManager::Instance()->IsGameEnded();
+        },
+        300));
 }
 
 } // namespace
