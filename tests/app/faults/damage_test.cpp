@@ -9,8 +9,8 @@
 #include "engine/data/files.h"
 #include "engine/math/random.h"
 #include "engine/text/strings.h"
-#include "services/storage/crypto.h"
 #include "menu/chests/chest_manager.h"
+#include "services/storage/crypto.h"
 #include "support/session_test.h"
 
 #include <filesystem>
@@ -127,6 +127,9 @@ void ExpectProgressAsStored(const Json& written, const Json& held) {
     }
 }
 
+/// A rarity that this version does not know, which is read as Common.
+void MakeATowerMythic(Json& record) { record["towerInstances"].begin()->at("Rarity") = "Mythic"; }
+
 /// Takes the tower out of the loadout's first slot, which the new player's kit would fill again.
 void TakeFirstTower(Json& record) {
     record["towerInstances"].erase(record["equippedTowerInstanceIDs"][0].get<std::string>());
@@ -223,12 +226,10 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
          },
          ExpectCollectionAsStored, false, "find home"},
         {"a value that this version cannot read, on a disk that refuses saves for three launches", false,
-         [](Json& record) { record["towerInstances"].begin()->at("Rarity") = "Mythic"; }, ExpectProgressAsStored, true,
-         nullptr, 3},
+         MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3},
         {"a value that this version cannot read in the last good copy, behind a save file that cannot be read, on a "
          "disk that refuses saves for three launches",
-         false, [](Json& record) { record["towerInstances"].begin()->at("Rarity") = "Mythic"; },
-         ExpectProgressAsStored, true, nullptr, 3, true},
+         false, MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3, true},
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
@@ -261,7 +262,9 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
                 std::filesystem::create_directory(file + ".tmp");
             }
             Start();
-            session->AllowError("The save was not written");
+            if (row.refusedLaunches > 0) {
+                session->AllowError("The save was not written");
+            }
             land(row);
             row.check(record, Json::parse(ToJson(PlayerSave())));
             if (row.refusedLaunches > 0) {
@@ -278,6 +281,11 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
                 Do("relaunch");
                 land(row);
                 row.check(record, Json::parse(ToJson(PlayerSave())));
+                std::vector<std::string> passedOver;
+                EXPECT_TRUE(
+                    SaveFile(file, password).Load<PlayerSaveData>(SaveStore::SaveKey, Encryption::Aes, &passedOver) &&
+                    passedOver.empty())
+                    << "saved once the disk has room";
             }
             if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
                 Do("give Gold 5\n monkey 100\n relaunch");
