@@ -137,6 +137,23 @@ TEST_F(StorageTest, TheLastGoodCopyEndsUpWithTheLatestWrite) {
     EXPECT_EQ(Open().LoadLastGood<Hoard>("hoard")->gold, 50);
 }
 
+TEST_F(StorageTest, AFileKeptAsideIsCopiedOncePerContentAndMovedOnlyWhenAsked) {
+    WriteDataFile("hoard.gsv", "first");
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(*CopyAside(path), path + ".bad-1");
+    }
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_FALSE(MayExist(path + ".bad-2"));
+
+    WriteDataFile("hoard.gsv", "second");
+    EXPECT_EQ(*CopyAside(path), path + ".bad-2");
+    EXPECT_EQ(*MoveAside(path), path + ".bad-3");
+    EXPECT_EQ(ReadFile(path + ".bad-1"), "first");
+    EXPECT_EQ(ReadFile(path + ".bad-3"), "second");
+    EXPECT_FALSE(MayExist(path));
+    EXPECT_FALSE(CopyAside(path));
+}
+
 TEST_F(StorageTest, OneGameToADataFolder) {
     const std::string folder = dataDir + "/not/there/yet";
     {

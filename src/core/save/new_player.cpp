@@ -99,7 +99,7 @@ bool HasProgress(const PlayerSaveData& data, const NewPlayerKit& kit) {
     const bool anotherHero = std::ranges::any_of(data.heroes, [&](const auto& hero) {
         return hero.second.isUnlocked && (hero.first != kit.hero || hero.second.CurrentLevel > 1);
     });
-    return data.WonTheFirstLevel() || openedALevel || data.playerLevel > 1 || anotherHero ||
+    return data.HasAStar() || openedALevel || data.playerLevel > 1 || anotherHero ||
            OwnsBeyond(data.towerInstances, kit.towers) || OwnsBeyond(data.spellInstances, {kit.spell});
 }
 

@@ -63,7 +63,7 @@ void PlayerSaveData::Fields(Archive& a) {
     a("hasUnclaimedBossRushReward", hasUnclaimedBossRushReward);
 }
 
-bool PlayerSaveData::WonTheFirstLevel() const {
+bool PlayerSaveData::HasAStar() const {
     // Every other level opens only after the first is won, so a star anywhere will do: damage may have taken the first
     // level's own and left the others'.
     return std::ranges::any_of(levelStars, [](const auto& level) {
@@ -72,7 +72,7 @@ bool PlayerSaveData::WonTheFirstLevel() const {
 }
 
 bool PlayerSaveData::TutorialAhead() const {
-    return !WonTheFirstLevel() && !(tutorialInGameCompleted && tutorialMetaCompleted);
+    return !HasAStar() && !(tutorialInGameCompleted && tutorialMetaCompleted);
 }
 
 } // namespace orsk

@@ -67,9 +67,9 @@ struct PlayerSaveData {
     bool tutorialInGameCompleted = false;
     bool tutorialMetaCompleted = false;
     int currentTutorialStepIndex = 0;
-    /// On any difficulty: a star on any level tells of it. The tutorial's last lesson is in the first level, so a win
-    /// there ends the tutorial.
-    bool WonTheFirstLevel() const;
+    /// A star on any level, on any difficulty: it tells that the first level was won. The tutorial's last lesson is in
+    /// the first level, so such a win ends the tutorial.
+    bool HasAStar() const;
     /// Some of the tutorial is still to be played: its lessons lock the collection and deal the new player's towers.
     bool TutorialAhead() const;
 

@@ -25,30 +25,32 @@ Result<PlayerSaveData> SaveStore::KeepAsideIfPassedOver(Result<PlayerSaveData> r
         Log::Warning("[MetaSaveManager] {0} holds values that this version cannot read; they take their defaults: {1}",
                      path, Join(passedOver, "; "));
         if (!MigrationManager::IsNewer(record->SaveVersion)) {
-            KeepAside(path, "is read in part");
+            KeepAside(path, "is read in part", CopyAside);
         }
     }
     return record;
 }
 
 std::optional<PlayerSaveData> SaveStore::Recover() {
-    KeepAside(file.Path(), "cannot be read");
+    // Nothing could replace it where it is, and no later launch of this version reads it either.
+    KeepAside(file.Path(), "cannot be read", MoveAside);
     std::vector<std::string> passedOver;
     Result<PlayerSaveData> record =
         KeepAsideIfPassedOver(file.LoadLastGood<PlayerSaveData>(SaveKey, &passedOver), passedOver, file.LastGoodPath());
     if (!record) {
-        KeepAside(file.LastGoodPath(), "cannot be read");
+        KeepAside(file.LastGoodPath(), "cannot be read", MoveAside);
         return std::nullopt;
     }
     Log::Warning("[MetaSaveManager] The save was restored from {0}.", file.LastGoodPath());
     return std::move(*record);
 }
 
-void SaveStore::KeepAside(const std::string& path, std::string_view why) {
+void SaveStore::KeepAside(const std::string& path, std::string_view why,
+                          Result<std::string> (*keep)(const std::string&)) {
     if (!MayExist(path)) {
         return;
     }
-    if (const Result<std::string> aside = MoveAside(path)) {
+    if (const Result<std::string> aside = keep(path)) {
         Log::Warning("[MetaSaveManager] {0} {1}. It is kept as {2}.", path, why, *aside);
     } else {
         writable = false;

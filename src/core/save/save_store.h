@@ -6,8 +6,9 @@
 namespace orsk {
 
 /// The player's record in the data folder. It never writes over a file that it could not read, nor over the values in
-/// it that it could not read: such a file is moved aside first, and where that fails nothing is written for the rest
-/// of the run. A record of a later version of the game is never written at all.
+/// it that it could not read: a file that cannot be read at all is moved aside first, and one that is read in part is
+/// copied aside and stays where it is until a save replaces it; where that fails nothing is written for the rest of the
+/// run. A record of a later version of the game is never written at all.
 class SaveStore {
 public:
     static constexpr std::string_view SaveFileName = "SaveFile.gsv";
@@ -17,19 +18,20 @@ public:
 
     /// False for a new player.
     bool Exists() const;
-    /// A value that this version cannot read takes its default, and the file is then kept aside as it was (unless it
-    /// is of a later version, which is left where it is).
+    /// A value that this version cannot read takes its default, and a copy of the file as it was is then kept aside
+    /// (unless it is of a later version, which is left as it is).
     Result<PlayerSaveData> Read(Encryption encryption);
-    /// For when the file cannot be read in any form: keeps it aside, and reads the last good copy instead.
+    /// For when the file cannot be read in any form: moves it aside, and reads the last good copy instead.
     std::optional<PlayerSaveData> Recover();
     /// A failure is logged, and leaves the earlier file whole. A record of a later version is refused.
     bool Write(const PlayerSaveData& record);
     void Delete();
 
 private:
-    /// `why` completes "The file ...".
-    void KeepAside(const std::string& path, std::string_view why);
-    /// Keeps aside the file that a read has passed over values in.
+    /// `why` completes "The file ...", and `keep` is `MoveAside` or `CopyAside`.
+    void KeepAside(const std::string& path, std::string_view why, Result<std::string> (*keep)(const std::string&));
+    /// Keeps a copy of the file that a read has passed over values in. The file itself holds the rest of the progress
+    /// until a save replaces it, and a launch after a save that failed reads it again.
     Result<PlayerSaveData> KeepAsideIfPassedOver(Result<PlayerSaveData> record,
                                                  const std::vector<std::string>& passedOver, const std::string& path);
 

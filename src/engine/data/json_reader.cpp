@@ -48,12 +48,12 @@ class JsonReader : public Archive {
 public:
     /// With `passedOver`, a value that cannot be read keeps its default and is listed there.
     JsonReader(const Json& root, Problems& report, std::vector<std::string>* passedOver = nullptr)
-        : Archive(true), problems(report), passed(passedOver), path{{&root, {}, 0, {}}} {}
+        : Archive(true), problems(report), passedOver(passedOver), path{{&root, {}, 0, {}}} {}
 
     void Fail(const std::string& message) override {
         // Text that is not a record at all is not the record asked for.
-        if (passed && path.size() > 1) {
-            passed->push_back(Format("{0}: {1}", KeyPath(), message));
+        if (passedOver && path.size() > 1) {
+            passedOver->push_back(Format("{0}: {1}", KeyPath(), message));
         } else {
             problems.Add("{0}{1}{2}", KeyPath(), path.size() > 1 ? ": " : "", message);
         }
@@ -107,8 +107,8 @@ public:
     bool BeginRecord() override { return Expect(Here().is_object(), "a record"); }
     // Content hears of it as an unknown key.
     void UnknownKey(const std::string& key) override {
-        if (passed) {
-            passed->push_back(Format("{0}: '{1}' is not a key here", KeyPath(), key));
+        if (passedOver) {
+            passedOver->push_back(Format("{0}: '{1}' is not a key here", KeyPath(), key));
         }
     }
     void EndRecord() override {}
@@ -185,7 +185,7 @@ private:
         }
     }
 
-    std::vector<std::string>* passed;
+    std::vector<std::string>* passedOver;
     std::vector<Step> path;
 };
 

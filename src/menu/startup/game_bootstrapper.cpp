@@ -260,7 +260,7 @@ void GameBootstrapper::AnnounceSave() const {
 
 void GameBootstrapper::RouteToTutorial() const {
     PlayerSaveData& save = PlayerSave();
-    if (save.WonTheFirstLevel() && !(save.tutorialInGameCompleted && save.tutorialMetaCompleted)) {
+    if (save.HasAStar() && !(save.tutorialInGameCompleted && save.tutorialMetaCompleted)) {
         // Only a damaged record has won the first level before the tutorial is done, and the tutorial's last lesson
         // waits in that level for a player who has yet to win it: the menu would stay locked for ever.
         save.tutorialInGameCompleted = save.tutorialMetaCompleted = true;

@@ -1,5 +1,7 @@
 #include "services/storage/atomic_file.h"
 
+#include "engine/data/files.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -98,17 +100,57 @@ bool MayExist(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-Result<std::string> MoveAside(const std::string& path) {
+namespace {
+
+struct Aside {
+    std::string path;
+    /// It is taken already, by a file that holds what is to be kept.
+    bool keeps = false;
+};
+
+/// The first "<path>.bad-N" that is free, unless `keeps` finds one before it that holds what is to be kept.
+Result<Aside> FindAside(const std::string& path, std::string_view action, const auto& keeps) {
     for (int number = 1;; ++number) {
         std::string aside = path + ".bad-" + std::to_string(number);
-        if (struct stat status{}; lstat(aside.c_str(), &status) == 0) {
-            continue;
+        if (struct stat status{}; lstat(aside.c_str(), &status) != 0) {
+            return errno == ENOENT ? Result<Aside>(Aside{std::move(aside)}) : SystemFailure(std::string(action), path);
         }
-        if (errno != ENOENT || std::rename(path.c_str(), aside.c_str()) != 0) {
-            return SystemFailure("move aside", path);
+        if (keeps(aside)) {
+            return Aside{std::move(aside), true};
         }
-        return aside;
     }
+}
+
+} // namespace
+
+Result<std::string> MoveAside(const std::string& path) {
+    const Result<Aside> aside = FindAside(path, "move aside", [](const std::string&) { return false; });
+    if (!aside) {
+        return Failure{aside.Error()};
+    }
+    if (std::rename(path.c_str(), aside->path.c_str()) != 0) {
+        return SystemFailure("move aside", path);
+    }
+    return aside->path;
+}
+
+Result<std::string> CopyAside(const std::string& path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) {
+        return Failure{"cannot read " + path};
+    }
+    const Result<Aside> aside =
+        FindAside(path, "copy aside", [&](const std::string& taken) { return ReadFile(taken) == bytes; });
+    if (!aside) {
+        return Failure{aside.Error()};
+    }
+    if (!aside->keeps) {
+        // Flushed, as the file that it is a copy of may be replaced at once.
+        if (const Result<> copied = WriteAtomically(aside->path, *bytes, Durability::Disk); !copied) {
+            return Failure{copied.Error()};
+        }
+    }
+    return aside->path;
 }
 
 } // namespace orsk

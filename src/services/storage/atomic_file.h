@@ -28,4 +28,8 @@ bool MayExist(const std::string& path);
 /// Renames a file to "<path>.bad-1", or the next number that is free, and returns the new path.
 Result<std::string> MoveAside(const std::string& path);
 
+/// Copies a file, as it is on the disk, to "<path>.bad-1" or the next number that is free, and returns the copy's path.
+/// One of those that already holds the same bytes will do, so that a file read at every launch is kept only once.
+Result<std::string> CopyAside(const std::string& path);
+
 } // namespace orsk

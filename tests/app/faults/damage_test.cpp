@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/text/strings.h"
 #include "menu/chests/chest_manager.h"
+#include "services/storage/crypto.h"
 #include "support/session_test.h"
 
 #include <filesystem>
@@ -99,6 +100,10 @@ struct OddRecord {
     bool encrypted = false;
     /// What the player sees first; by default, the home screen or the tutorial's level.
     const char* arrival = nullptr;
+    /// Launches on which every save is refused, as on a full disk, before the saves are let through.
+    int refusedLaunches = 0;
+    /// The record is only in the last good copy, behind a save file that cannot be read at all.
+    bool inSpare = false;
 };
 
 /// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say;
@@ -110,6 +115,20 @@ void ExpectCollectionAsStored(const Json& written, const Json& held) {
     }
     EXPECT_TRUE(held["tutorialInGameCompleted"] && held["tutorialMetaCompleted"]);
 }
+
+/// The player's own progress, which no launch may trade for a new player's.
+void ExpectProgressAsStored(const Json& written, const Json& held) {
+    for (const char* key : {"cloudUserId", "playerName", "levelStars", "unlockedLevelsByDifficulty", "resources",
+                            "equippedTowerInstanceIDs"}) {
+        EXPECT_EQ(held[key], written[key]) << key;
+    }
+    for (const auto& [id, tower] : written["towerInstances"].items()) {
+        EXPECT_TRUE(held["towerInstances"].contains(id)) << id;
+    }
+}
+
+/// A rarity that this version does not know, which is read as Common.
+void MakeATowerMythic(Json& record) { record["towerInstances"].begin()->at("Rarity") = "Mythic"; }
 
 /// Takes the tower out of the loadout's first slot, which the new player's kit would fill again.
 void TakeFirstTower(Json& record) {
@@ -206,6 +225,11 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              towers["Copy"]["InstanceID"] = "Copy";
          },
          ExpectCollectionAsStored, false, "find home"},
+        {"a value that this version cannot read, on a disk that refuses saves for three launches", false,
+         MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3},
+        {"a value that this version cannot read in the last good copy, behind a save file that cannot be read, on a "
+         "disk that refuses saves for three launches",
+         false, MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3, true},
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
@@ -224,18 +248,45 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
         }
         Json record = row.newcomer ? newcomer : player;
         row.change(record);
-        if (row.encrypted) {
-            ASSERT_TRUE(SaveFile(file, password)
-                            .Store(std::string(SaveStore::SaveKey), *FromJson<PlayerSaveData>(record.dump())));
-        } else {
-            folder.Write(std::string(SaveStore::SaveFileName), Json{{SaveStore::SaveKey, record}}.dump());
+        const std::string text = Json{{SaveStore::SaveKey, record}}.dump();
+        const std::string written = row.encrypted ? *Cipher(password).Seal(text) : text;
+        if (row.inSpare) {
+            folder.Write(std::string(SaveStore::SaveFileName), written.substr(0, written.size() / 2));
         }
+        folder.Write(std::string(SaveStore::SaveFileName) + (row.inSpare ? ".good" : ""), written);
         const std::optional<std::string> bytes = ReadFile(file);
         // A row that goes wrong is reported, and the next one still runs.
         try {
+            if (row.refusedLaunches > 0) {
+                // The game writes beside the file and renames; a folder there stands in for a full disk.
+                std::filesystem::create_directory(file + ".tmp");
+            }
             Start();
+            if (row.refusedLaunches > 0) {
+                session->AllowError("The save was not written");
+            }
             land(row);
             row.check(record, Json::parse(ToJson(PlayerSave())));
+            if (row.refusedLaunches > 0) {
+                const std::vector<std::string> aside = filesAside();
+                for (int launch = 1; launch < row.refusedLaunches; ++launch) {
+                    Do("relaunch");
+                    land(row);
+                    row.check(record, Json::parse(ToJson(PlayerSave())));
+                }
+                EXPECT_EQ(filesAside(), aside) << "one copy of the same bytes is enough";
+                const std::string copy = file + (row.inSpare ? ".good" : "") + ".bad-1";
+                EXPECT_EQ(ReadFile(copy), written) << "kept aside";
+                std::filesystem::remove(file + ".tmp");
+                Do("relaunch");
+                land(row);
+                row.check(record, Json::parse(ToJson(PlayerSave())));
+                std::vector<std::string> passedOver;
+                EXPECT_TRUE(
+                    SaveFile(file, password).Load<PlayerSaveData>(SaveStore::SaveKey, Encryption::Aes, &passedOver) &&
+                    passedOver.empty())
+                    << "saved once the disk has room";
+            }
             if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
                 Do("give Gold 5\n monkey 100\n relaunch");
                 land(row);
