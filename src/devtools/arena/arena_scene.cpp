@@ -26,9 +26,14 @@
 namespace orsk::dev {
 namespace {
 
-/// A place on the first road, by the share of the way.
+/// A place on the first road, by the share of the way. A map without one, which the level has logged, puts everything
+/// round the middle of the map.
 RoadPoint OnRoad(float share) {
-    const std::vector<RoadPoint>& points = LevelModifier::Instance()->map->roads.front().points;
+    const std::vector<MapRoad>& roads = LevelModifier::Instance()->map->roads;
+    if (roads.empty() || roads.front().points.empty()) {
+        return {Vec3::Zero, Vec3::Forward};
+    }
+    const std::vector<RoadPoint>& points = roads.front().points;
     return points[FloorToInt(share * float(Count(points) - 1))];
 }
 

@@ -175,10 +175,13 @@ void CollectionList::Populate(const std::vector<Entry>& entries) {
         ReleaseLastSlot();
     }
     while (grid.object.ChildCount() < Count(entries)) {
-        TakeSlot();
+        if (!TakeSlot()) {
+            break;
+        }
     }
     OrderedMap<std::string, int> copies;
-    for (int i = 0; i < Count(entries); ++i) {
+    // Short of slots only when the pool could give none, which it has logged.
+    for (int i = 0; i < Min(Count(entries), grid.object.ChildCount()); ++i) {
         const auto& [definitionID, item, onTap] = entries[i];
         const int copy = ++copies[definitionID];
         Object& slot = grid.object.Child(i);
@@ -189,10 +192,13 @@ void CollectionList::Populate(const std::vector<Entry>& entries) {
     SetActive(!entries.empty() || !empty.Text().empty());
 }
 
-void CollectionList::TakeSlot() {
-    Object& slot = *ObjectPoolManager::Instance()->GetObject(poolKey, {});
-    slot.SetParent(&grid.object, Keep::Local);
-    slot.SetLocalScale(1);
+bool CollectionList::TakeSlot() {
+    Object* slot = ObjectPoolManager::Instance()->GetObject(poolKey, {});
+    if (slot) {
+        slot->SetParent(&grid.object, Keep::Local);
+        slot->SetLocalScale(1);
+    }
+    return slot;
 }
 
 // Through the manager, since a slot cannot return itself while its tab is hidden.

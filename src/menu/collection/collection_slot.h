@@ -108,7 +108,8 @@ public:
     Snapshot<CollectionSlotUI> Slots() const;
 
 private:
-    void TakeSlot();
+    /// False when the pool gives none.
+    bool TakeSlot();
     void ReleaseLastSlot();
 
     std::string poolKey;

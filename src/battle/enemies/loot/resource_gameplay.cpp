@@ -25,7 +25,13 @@ void ResourceGameplay::Disabled() {
 }
 
 void ResourceGameplay::Fly() {
-    const Camera& camera = *Camera::Main();
+    const Camera* main = Camera::Main();
+    if (!main || !uiTarget) {
+        // Nothing to fly across or to: the loot is counted where it lies.
+        Arrive();
+        return;
+    }
+    const Camera& camera = *main;
     const Vec3 onScreen = Vec3::FromXY(uiTarget->PixelRect().Center(), Distance(camera.Position(), Position()));
     Tween::Move(object, camera.ScreenToWorld(onScreen), valueRange.GetRandomValue())
         .Eased(Ease::InOutQuad)
