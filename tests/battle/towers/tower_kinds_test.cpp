@@ -19,7 +19,7 @@ namespace {
 class EveryTower : public TowerTest, public testing::WithParamInterface<std::string> {
 protected:
     /// Its weakest hit on an enemy that stands still, and how much it slows it. A burn is put out before it ticks, as
-    /// an arrow's burns as its effect does, however strong the tower.
+    /// an arrow's burn is only as strong as its effect, whatever the tower's level.
     float Strength(const Tower& tower) {
         hits.clear();
         EnemyMotor& enemy = SpawnStanding(tower, 6);
@@ -112,7 +112,7 @@ TEST_F(TowerTest, ArrowsLeaveWhatTheirChancesSayAndABurnHurtsAsItsEffectDoes) {
     const auto& burn = Assets::Get<BurnStatusEffectSO>("Burn");
     struct Row {
         const char* type;
-        /// By as much as a hero's passive raises it for the towers near the hero.
+        /// By 1, as a hero's passive raises it for the towers near the hero.
         StatusEffectType raised;
         StatusEffectType left;
     };
