@@ -15,8 +15,6 @@ class TowerChancePerk : public Perk {
 public:
     float chanceBuff = 0.2f;
 
-    /// To a tower these two chances only choose the look of its shots, and the ring at its foot.
-    PerkServes Serves() const final { return PerkServes::Nobody; }
     std::string GetDescription() const final;
     void Fields(Archive& a) final;
 

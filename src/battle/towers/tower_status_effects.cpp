@@ -19,15 +19,22 @@ constexpr float RingSpacing = 0.4f;
 } // namespace
 
 const Template* TowerStatusEffects::GetProjectileForStatusEffect() const {
-    for (const auto& [chance, prefab] : {std::pair{electricApplyChance, electricProjectilePrefab},
-                                         {burnApplyChance, burnProjectilePrefab},
-                                         {freezeApplyChance, freezeProjectilePrefab},
-                                         {weakApplyChance, weakProjectilePrefab}}) {
-        if (chance > AllButCertain && prefab) {
-            return prefab;
+    for (const StatusEffectType type : ShotKinds) {
+        if (const Kind kind = Of(type); kind.chance > AllButCertain && kind.shot) {
+            return kind.shot;
         }
     }
     return defaultProjectilePrefab;
+}
+
+TowerStatusEffects::Kind TowerStatusEffects::Of(StatusEffectType type) const {
+    switch (type) {
+    case StatusEffectType::Electric: return {electricStatusSO, electricProjectilePrefab, electricApplyChance};
+    case StatusEffectType::Burn: return {burnStatusSO, burnProjectilePrefab, burnApplyChance};
+    case StatusEffectType::Freeze: return {freezeStatusSO, freezeProjectilePrefab, freezeApplyChance};
+    case StatusEffectType::Weak: return {weakStatusSO, weakProjectilePrefab, weakApplyChance};
+    default: return {};
+    }
 }
 
 void TowerStatusEffects::Fields(Archive& a) {
@@ -54,22 +61,25 @@ bool TowerStatusEffectController::TryMark(const Object& enemy, float sourceDamag
     return true;
 }
 
-bool TowerStatusEffectController::TryWeaken(const Object& enemy) const {
-    StatusEffectHandler* effects = weakStatusSO && weakApplyChance > 0 ? enemy.Get<StatusEffectHandler>() : nullptr;
-    if (!effects || effects->HasEffect(StatusEffectType::Weak, true) || !Random().Chance(weakApplyChance)) {
+bool TowerStatusEffectController::TryApply(StatusEffectType type, const Object& enemy, float sourceDamage,
+                                           Odds odds) const {
+    const Kind kind = Of(type);
+    StatusEffectHandler* effects = kind.effect && kind.chance > 0 ? enemy.Get<StatusEffectHandler>() : nullptr;
+    if (!effects || effects->HasEffect(type, true) || (odds == Odds::Rolled && !Random().Chance(kind.chance))) {
         return false;
     }
-    effects->ApplyEffect(*weakStatusSO, 0);
+    effects->ApplyEffect(*kind.effect, sourceDamage);
     return true;
 }
 
-bool TowerStatusEffectController::TryFreeze(const Object& enemy) const {
-    StatusEffectHandler* effects = freezeStatusSO && freezeApplyChance > 0 ? enemy.Get<StatusEffectHandler>() : nullptr;
-    if (!effects || effects->HasEffect(StatusEffectType::Freeze, true)) {
-        return false;
+StatusEffectType TowerStatusEffectController::ApplyOnHit(const Object& enemy, float sourceDamage) const {
+    StatusEffectType first = StatusEffectType::None;
+    for (const StatusEffectType type : ShotKinds) {
+        if (TryApply(type, enemy, sourceDamage) && first == StatusEffectType::None) {
+            first = type;
+        }
     }
-    effects->ApplyEffect(*freezeStatusSO, 0);
-    return true;
+    return first;
 }
 
 void TowerStatusEffectVisualizer::UpdateVisuals() {

@@ -31,9 +31,22 @@ struct TowerStatusEffects {
     Ref<const StatusEffectSO> markStatusSO;
     float markApplyChance = 0;
 
+    /// The kinds that a hit may leave by chance, in the order in which they choose the shot.
+    static constexpr StatusEffectType ShotKinds[] = {StatusEffectType::Electric, StatusEffectType::Burn,
+                                                     StatusEffectType::Freeze, StatusEffectType::Weak};
+
     /// The shot of the first effect that is all but certain and has one, else the default.
     const Template* GetProjectileForStatusEffect() const;
     void Fields(Archive& a);
+
+protected:
+    struct Kind {
+        const StatusEffectSO* effect = nullptr;
+        const Template* shot = nullptr;
+        float chance = 0;
+    };
+    /// Empty for a kind that is not one of `ShotKinds`.
+    Kind Of(StatusEffectType type) const;
 };
 
 /// One tower's own copy of its template's status effects, which buffs change.
@@ -41,11 +54,17 @@ class TowerStatusEffectController final : public Component, public TowerStatusEf
 public:
     explicit TowerStatusEffectController(const TowerStatusEffects& authored) : TowerStatusEffects(authored) {}
 
-    // Each rolls its chance for an enemy that is being hit, and says whether the effect was applied.
+    /// How a chance above 0 is taken: a bomb's freeze is never left to luck.
+    enum class Odds { Rolled, AnyIsCertain };
+
+    /// A Mark of this tower's own strength, by its chance, on an enemy that is being hit. Says whether it was applied.
     bool TryMark(const Object& enemy, float sourceDamage);
-    bool TryWeaken(const Object& enemy) const;
-    /// Any chance above 0 is certain.
-    bool TryFreeze(const Object& enemy) const;
+    /// Rolls the chance of one kind for an enemy that is being hit, and leaves the kind's own effect on it unless it
+    /// already has all its stacks. Says whether it was applied.
+    bool TryApply(StatusEffectType type, const Object& enemy, float sourceDamage, Odds odds = Odds::Rolled) const;
+    /// What a shot leaves where it strikes: each kind by its chance, in the order in which they choose the shot.
+    /// Gives the first that was applied, or None.
+    StatusEffectType ApplyOnHit(const Object& enemy, float sourceDamage) const;
 
 private:
     /// `markStatusSO` with this tower's own strength.

@@ -1,4 +1,5 @@
 #include "battle/enemies/effect_modifiers.h"
+#include "battle/enemies/status/status_effect.h"
 #include "battle/enemies/status/status_effect_handler.h"
 #include "battle/towers/beams/laser.h"
 #include "battle/towers/kinds/attack_strategies.h"
@@ -7,6 +8,7 @@
 #include "battle/towers/projectiles/projectile.h"
 #include "battle/towers/tower_ability.h"
 #include "battle/towers/tower_buffs.h"
+#include "battle/towers/tower_status_effects.h"
 #include "battle/towers/tower_test.h"
 #include "core/resources/resource_manager.h"
 #include "core/upgrades/upgrade_service.h"
@@ -16,11 +18,17 @@ namespace {
 
 class EveryTower : public TowerTest, public testing::WithParamInterface<std::string> {
 protected:
-    /// Its weakest hit on an enemy that stands still, and how much it slows it.
+    /// Its weakest hit on an enemy that stands still, and how much it slows it. A burn is put out before it ticks, as
+    /// an arrow's burn is only as strong as its effect, whatever the tower's level.
     float Strength(const Tower& tower) {
         hits.clear();
         EnemyMotor& enemy = SpawnStanding(tower, 6);
-        StepUntil([&] { return hits.size() >= 4; }, 10);
+        StepUntil(
+            [&] {
+                enemy.statusEffectHandler->RemoveEffect(StatusEffectType::Burn);
+                return hits.size() >= 4;
+            },
+            10);
         const float strength = hits.empty() ? 0 : std::ranges::min(hits) + enemy.speedModifier->SlownessRatio();
         enemy.Death();
         Advance(2.5f);
@@ -96,6 +104,44 @@ TEST_F(TowerTest, HitsLeaveTheStatusEffectOfTheirTower) {
         EXPECT_TRUE(StepUntil([&] { return enemy.statusEffectHandler->HasEffect(effect); }, 4)) << type;
         enemy.Death();
         tower.DestroyTower();
+    }
+}
+
+TEST_F(TowerTest, ArrowsLeaveWhatTheirChancesSayAndABurnHurtsAsItsEffectDoes) {
+    using enum StatusEffectType;
+    const auto& burn = Assets::Get<BurnStatusEffectSO>("Burn");
+    struct Row {
+        const char* type;
+        /// By 1, as a hero's passive raises it for the towers near the hero.
+        StatusEffectType raised;
+        StatusEffectType left;
+    };
+    for (const auto& [type, raised, left] : {Row{"ArcherBurn", None, Burn},
+                                             {"Archer", Burn, Burn},
+                                             {"Archer", Electric, Electric},
+                                             {"Archer", None, None}}) {
+        SCOPED_TRACE(Format("{0} raised {1}", type, raised));
+        Tower& tower = Build(type);
+        if (raised != None) {
+            tower.BuffHandler->ApplyStatusEffectChanceBuff(1, raised);
+        }
+        EnemyMotor& enemy = SpawnStanding(tower, 6);
+        const StatusEffectHandler& effects = *enemy.statusEffectHandler;
+        if (left == None) {
+            ASSERT_TRUE(StepUntil([&] { return hits.size() >= 4; }, 8));
+            EXPECT_TRUE(std::ranges::none_of(TowerStatusEffects::ShotKinds,
+                                             [&](StatusEffectType kind) { return effects.HasEffect(kind); }));
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return effects.HasEffect(left, false, true); }, 4));
+        }
+        if (left == Burn) {
+            hits.clear();
+            Advance(2.5f * burn.tickInterval);
+            EXPECT_GE(std::ranges::count(hits, burn.tickDamage), 2);
+        }
+        enemy.Death();
+        tower.DestroyTower();
+        hits.clear();
     }
 }
 

@@ -73,7 +73,7 @@ void BeamLauncher::UpdateBeamPosition(float duration) {
 
 void BeamLauncher::DealDamage() {
     Object& target = *currentTarget.Get();
-    if (tower.towerStatusEffectController->TryWeaken(target)) {
+    if (tower.towerStatusEffectController->TryApply(StatusEffectType::Weak, target, 0)) {
         appliedEffect = StatusEffectType::Weak;
     }
     const float combatDamage = tower.combatStats->GetEffectiveDamage();

@@ -44,7 +44,7 @@ void Bomb::ThrowBomb(Vec3 direction) { body.AddImpulse(direction * throwForce); 
 
 void Bomb::Blast(EnemyMotor& enemy) {
     if (const auto* effects = tower ? tower->Get<TowerStatusEffectController>() : nullptr) {
-        effects->TryFreeze(enemy.object);
+        effects->TryApply(StatusEffectType::Freeze, enemy.object, 0, TowerStatusEffectController::Odds::AnyIsCertain);
     }
     const float shareOfRange = Distance(Position(), enemy.Position()) / explodeRange;
     enemy.TakeDamage(Lerp(maxDamageAmount, minDamageAmount, shareOfRange), DamageType::Artillery);

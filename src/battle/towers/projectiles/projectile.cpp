@@ -209,11 +209,18 @@ void Projectile::Hit(Collider& other) {
     if (shouldExplodeOnHit && explosionRadius > 0) {
         ExplodeOnHit();
     } else {
-        auto* effects = parentObject ? parentObject->Get<TowerStatusEffectController>() : nullptr;
-        if (effects && effects->TryMark(other.object, effectAmount)) {
-            appliedEffect = StatusEffectType::Mark;
+        StatusEffectType reported = appliedEffect;
+        if (auto* effects = parentObject ? parentObject->Get<TowerStatusEffectController>() : nullptr) {
+            if (effects->TryMark(other.object, effectAmount)) {
+                reported = appliedEffect = StatusEffectType::Mark;
+            }
+            // The number shows the effect that this shot left, if it left one.
+            if (const StatusEffectType left = effects->ApplyOnHit(other.object, effectAmount);
+                left != StatusEffectType::None) {
+                reported = left;
+            }
         }
-        victim->TakeDamage(effectAmount, DamageType::Physical, appliedEffect, isCrit);
+        victim->TakeDamage(effectAmount, DamageType::Physical, reported, isCrit);
     }
     ReturnToPool();
 }
