@@ -69,7 +69,8 @@ void HeroUltimateAbility::CancelDrag() {
 
 std::optional<Vec3> HeroUltimateAbility::GroundAt(Vec2 pointer) const {
     const Camera* camera = Camera::Main();
-    const std::optional<RayHit> hit = camera ? CastRay(camera->ScreenRay(pointer), Infinity, groundLayer) : std::nullopt;
+    const std::optional<RayHit> hit =
+        camera ? CastRay(camera->ScreenRay(pointer), Infinity, groundLayer) : std::nullopt;
     return hit && hit->point != Vec3::Zero ? std::optional(hit->point) : std::nullopt;
 }
 
