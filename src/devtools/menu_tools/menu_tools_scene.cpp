@@ -34,7 +34,7 @@ public:
 
 private:
     void LateUpdate() override {
-        const bool popUpOpen = !FindAll<Dialog>().IsEmpty();
+        const bool popUpOpen = Find<Dialog>() != nullptr;
         if (popUpOpen != aside) {
             aside = popUpOpen;
             object.Get<ToneButton>()->At(aside ? Anchor::Left : Anchor::TopLeft, aside ? BesidePopUps : InTheTopRow);
