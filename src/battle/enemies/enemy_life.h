@@ -19,7 +19,8 @@ public:
 
     EnemyMotor* Get() const;
     bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
-    /// Orders by body, then by life, without reading either enemy.
+    /// Orders by body, then by life, without reading either enemy: for look-ups in a sorted list, never for the order
+    /// in which enemies are acted on, which would then follow their addresses.
     auto operator<=>(const EnemyLife& other) const {
         if (const auto order = std::compare_three_way()(enemy.Address(), other.enemy.Address()); order != 0) {
             return order;
@@ -38,7 +39,8 @@ class LivesInside {
 public:
     /// Lets in the life that an enemy in play is living. False when it is in already.
     bool Enter(EnemyMotor& enemy);
-    /// Lets it out once none of its colliders touches `edge`. False while one does, or when it was not in.
+    /// Lets it out once no collider on the enemy's object touches `edge` any more. False while one does, or when it
+    /// was not in.
     bool Leave(EnemyMotor& enemy, const Collider& edge);
     /// Lets every life out. Those that have ended read as empty.
     std::vector<EnemyLife> LeaveAll() { return std::exchange(lives, {}); }

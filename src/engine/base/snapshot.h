@@ -46,7 +46,8 @@ public:
 
     void Add(T& item) { items.push_back(const_cast<void*>(static_cast<const void*>(&item))); }
 
-    /// `less` must order the items fully, as this sort is not stable.
+    /// `less` must order the items fully (no two alike), so that this sort, which needs no buffer of its own as a
+    /// stable one would, gives one order.
     template <class Less> void Sort(Less less) {
         std::sort(items.begin(), items.end(),
                   [&](void* a, void* b) { return less(*static_cast<T*>(a), *static_cast<T*>(b)); });

@@ -104,18 +104,18 @@ namespace {
 
 struct Aside {
     std::string path;
-    /// It is taken already, by a file that holds what is to be kept.
-    bool keeps = false;
+    /// The name is taken already, by a file that holds what is to be kept.
+    bool keptAlready = false;
 };
 
-/// The first "<path>.bad-N" that is free, unless `keeps` finds one before it that holds what is to be kept.
-Result<Aside> FindAside(const std::string& path, std::string_view action, const auto& keeps) {
+/// The first "<path>.bad-N" that is free, unless `holdsIt` says of one before it that it holds what is to be kept.
+Result<Aside> FindAside(const std::string& path, std::string_view action, const auto& holdsIt) {
     for (int number = 1;; ++number) {
         std::string aside = path + ".bad-" + std::to_string(number);
         if (struct stat status{}; lstat(aside.c_str(), &status) != 0) {
             return errno == ENOENT ? Result<Aside>(Aside{std::move(aside)}) : SystemFailure(std::string(action), path);
         }
-        if (keeps(aside)) {
+        if (holdsIt(aside)) {
             return Aside{std::move(aside), true};
         }
     }
@@ -144,7 +144,7 @@ Result<std::string> CopyAside(const std::string& path) {
     if (!aside) {
         return Failure{aside.Error()};
     }
-    if (!aside->keeps) {
+    if (!aside->keptAlready) {
         // Flushed, as the file that it is a copy of may be replaced at once.
         if (const Result<> copied = WriteAtomically(aside->path, *bytes, Durability::Disk); !copied) {
             return Failure{copied.Error()};
