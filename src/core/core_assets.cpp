@@ -47,7 +47,8 @@ void CheckCollection(Problems& problems) {
     RequireOne<TowerDatabaseSO>(problems, "TowerDatabaseSO");
     RequireOne<HeroDatabaseSO>(problems, "HeroDatabaseSO");
     RequireOne<AbilityDatabaseSO>(problems, "AbilityDatabaseSO");
-    const auto* visuals = RequireOne<StatVisualLibrarySO>(problems, "StatVisualLibrarySO");
+    // A missing table is reported as one that the game needs by name.
+    const StatVisualLibrarySO* visuals = StatVisualLibrarySO::Find();
     if (!visuals) {
         return;
     }
@@ -96,6 +97,7 @@ void CheckNewPlayerKit(Problems& problems) {
 void RegisterCoreAssets(AssetTypes& types) {
     types.Add<ResourceTypeSO, ExperienceBook, BlueprintResourceSO, ResourceDataBase, ResourceDatabaseSO>();
     types.Add<RarityConfigSO, StatVisualLibrarySO, StatusEffectIconLibrary>();
+    types.Require<StatVisualLibrarySO>(std::string(StatVisualLibrarySO::Name));
     types.Add<FlatStatPassiveSO, FastEnemyDamagePassiveSO, ShieldBreakPassiveSO, ShieldDamagePassiveSO,
               MarkEnemyPassiveSO>();
     types.Add<TowerDatabaseSO, ArcherTowerDefinitionSO, BomberTowerDefinitionSO, FlameTowerDefinitionSO,

@@ -35,7 +35,7 @@ void SlowZoneArea::Exit(Collider& other) {
 }
 
 void SlowZoneArea::Disabled() {
-    for (const EnemyLife& slowed : affectedEnemies.LeaveAll()) {
+    for (const EnemyLife& slowed : affectedEnemies.TakeAll()) {
         if (const EnemyMotor* enemy = slowed.Get()) {
             enemy->speedModifier->RemoveSlow();
         }

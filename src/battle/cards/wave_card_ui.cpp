@@ -17,7 +17,7 @@ namespace {
 constexpr Color StatTextColor = Color::Hex(0x0066CC);
 
 std::string StatChange(const StatUpgradeEntry& entry) {
-    const auto* look = Assets::Get<StatVisualLibrarySO>("StatVisualLibrary").GetVisualData(entry.StatType);
+    const auto* look = StatVisualLibrarySO::Get().GetVisualData(entry.StatType);
     const char* pattern = entry.StatType == StatType::FireRate     ? "{0} -{1:0.##}s"
                           : entry.StatType == StatType::CritChance ? "{0} +{1:0.##%}"
                                                                    : "{0} +{1:0.##}";

@@ -42,8 +42,9 @@ public:
     /// Lets it out once no collider on the enemy's object touches `edge` any more. False while one does, or when it
     /// was not in.
     bool Leave(EnemyMotor& enemy, const Collider& edge);
-    /// Lets every life out. Those that have ended read as empty.
-    std::vector<EnemyLife> LeaveAll() { return std::exchange(lives, {}); }
+    /// Lets every life out, and gives them; those that have ended read as empty.
+    std::vector<EnemyLife> TakeAll() { return std::exchange(lives, {}); }
+    void Clear() { lives.clear(); }
 
 private:
     std::vector<EnemyLife> lives;

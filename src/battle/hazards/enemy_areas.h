@@ -18,7 +18,7 @@ protected:
     /// Has `Entered` and `Left` called, once each for an enemy's life however many colliders it has.
     void WatchEdge();
     /// Disabling gives no exit, so an enemy that is still there when it is enabled again enters again.
-    void Disabled() override { inside.LeaveAll(); }
+    void Disabled() override { inside.Clear(); }
 
 private:
     virtual void Entered(EnemyMotor& /*enemy*/) {}

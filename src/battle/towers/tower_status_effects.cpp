@@ -19,15 +19,15 @@ constexpr float RingSpacing = 0.4f;
 } // namespace
 
 const Template* TowerStatusEffects::GetProjectileForStatusEffect() const {
-    for (const StatusEffectType type : ShotKinds) {
-        if (const Kind kind = Of(type); kind.chance > AllButCertain && kind.shot) {
-            return kind.shot;
+    for (const StatusEffectType type : HitStatuses) {
+        if (const HitStatus status = HitStatusOf(type); status.chance > AllButCertain && status.shot) {
+            return status.shot;
         }
     }
     return defaultProjectilePrefab;
 }
 
-TowerStatusEffects::Kind TowerStatusEffects::Of(StatusEffectType type) const {
+TowerStatusEffects::HitStatus TowerStatusEffects::HitStatusOf(StatusEffectType type) const {
     switch (type) {
     case StatusEffectType::Electric: return {electricStatusSO, electricProjectilePrefab, electricApplyChance};
     case StatusEffectType::Burn: return {burnStatusSO, burnProjectilePrefab, burnApplyChance};
@@ -63,18 +63,18 @@ bool TowerStatusEffectController::TryMark(const Object& enemy, float sourceDamag
 
 bool TowerStatusEffectController::TryApply(StatusEffectType type, const Object& enemy, float sourceDamage,
                                            Odds odds) const {
-    const Kind kind = Of(type);
-    StatusEffectHandler* effects = kind.effect && kind.chance > 0 ? enemy.Get<StatusEffectHandler>() : nullptr;
-    if (!effects || effects->HasEffect(type, true) || (odds == Odds::Rolled && !Random().Chance(kind.chance))) {
+    const HitStatus status = HitStatusOf(type);
+    StatusEffectHandler* effects = status.effect && status.chance > 0 ? enemy.Get<StatusEffectHandler>() : nullptr;
+    if (!effects || effects->HasEffect(type, true) || (odds == Odds::Rolled && !Random().Chance(status.chance))) {
         return false;
     }
-    effects->ApplyEffect(*kind.effect, sourceDamage);
+    effects->ApplyEffect(*status.effect, sourceDamage);
     return true;
 }
 
 StatusEffectType TowerStatusEffectController::ApplyOnHit(const Object& enemy, float sourceDamage) const {
     StatusEffectType first = StatusEffectType::None;
-    for (const StatusEffectType type : ShotKinds) {
+    for (const StatusEffectType type : HitStatuses) {
         if (TryApply(type, enemy, sourceDamage) && first == StatusEffectType::None) {
             first = type;
         }

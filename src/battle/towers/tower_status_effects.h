@@ -31,22 +31,23 @@ struct TowerStatusEffects {
     Ref<const StatusEffectSO> markStatusSO;
     float markApplyChance = 0;
 
-    /// The kinds that a hit may leave by chance, in the order in which they choose the shot.
-    static constexpr StatusEffectType ShotKinds[] = {StatusEffectType::Electric, StatusEffectType::Burn,
-                                                     StatusEffectType::Freeze, StatusEffectType::Weak};
+    /// The statuses that a hit may leave by chance, in the order in which they choose the shot.
+    static constexpr StatusEffectType HitStatuses[] = {StatusEffectType::Electric, StatusEffectType::Burn,
+                                                       StatusEffectType::Freeze, StatusEffectType::Weak};
 
     /// The shot of the first effect that is all but certain and has one, else the default.
     const Template* GetProjectileForStatusEffect() const;
     void Fields(Archive& a);
 
 protected:
-    struct Kind {
+    /// One of `HitStatuses` as this tower has it: its effect, the shot that shows it, and its chance.
+    struct HitStatus {
         const StatusEffectSO* effect = nullptr;
         const Template* shot = nullptr;
         float chance = 0;
     };
-    /// Empty for a kind that is not one of `ShotKinds`.
-    Kind Of(StatusEffectType type) const;
+    /// Empty for a status that is not one of `HitStatuses`.
+    HitStatus HitStatusOf(StatusEffectType type) const;
 };
 
 /// One tower's own copy of its template's status effects, which buffs change.

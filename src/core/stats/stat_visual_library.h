@@ -10,7 +10,8 @@ namespace orsk {
 
 class Sprite;
 
-/// How the collection's screens show each stat. The game's one table is the asset "StatVisualLibrary".
+/// How the collection's screens show each stat. The game's one table is the asset `Name`, which the content check
+/// requires.
 class StatVisualLibrarySO final : public Asset {
 public:
     struct StatVisualData {
@@ -23,8 +24,12 @@ public:
         void Fields(Archive& a);
     };
 
-    /// The table that the screens read; null in content that has none.
-    static const StatVisualLibrarySO* Find() { return Assets::Find<StatVisualLibrarySO>("StatVisualLibrary"); }
+    static constexpr std::string_view Name = "StatVisualLibrary";
+
+    /// The table that the screens and the content checks read. Null only while content that lacks it is checked, and
+    /// that content is refused for the lack.
+    static const StatVisualLibrarySO* Find() { return Assets::Find<StatVisualLibrarySO>(Name); }
+    static const StatVisualLibrarySO& Get() { return Assets::Get<StatVisualLibrarySO>(Name); }
 
     std::vector<StatVisualData> statVisuals;
     Ref<const Sprite> backgroundSprite;
@@ -36,7 +41,7 @@ public:
     bool HasVisualData(StatType type) const { return GetVisualData(type) != nullptr; }
 
     /// The content check: a screen that lists a stat with no row leaves it out. Each such stat is reported once,
-    /// after `subject` ("Piercer raises").
+    /// after `subject` ("Archer raises").
     void RequireRows(Problems& problems, std::string_view subject, std::span<const StatType> stats) const;
     void RequireRows(Problems& problems, std::string_view subject, const StatMap& stats) const;
 

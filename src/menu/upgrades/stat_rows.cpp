@@ -38,7 +38,7 @@ void AddStatRow(Object& container, StatType stat, float current, std::optional<f
     if (which == StatRows::Gains && !changes) {
         return;
     }
-    const auto& library = Assets::Get<StatVisualLibrarySO>("StatVisualLibrary");
+    const auto& library = StatVisualLibrarySO::Get();
     const auto* look = library.GetVisualData(stat);
     if (!look) {
         Log::Warning("[SwipePanel] No visual data for {0} in library!", stat);

@@ -129,7 +129,7 @@ TEST_F(TowerTest, ArrowsLeaveWhatTheirChancesSayAndABurnHurtsAsItsEffectDoes) {
         const StatusEffectHandler& effects = *enemy.statusEffectHandler;
         if (left == None) {
             ASSERT_TRUE(StepUntil([&] { return hits.size() >= 4; }, 8));
-            EXPECT_TRUE(std::ranges::none_of(TowerStatusEffects::ShotKinds,
+            EXPECT_TRUE(std::ranges::none_of(TowerStatusEffects::HitStatuses,
                                              [&](StatusEffectType kind) { return effects.HasEffect(kind); }));
         } else {
             EXPECT_TRUE(StepUntil([&] { return effects.HasEffect(left, false, true); }, 4));

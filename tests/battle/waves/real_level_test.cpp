@@ -38,19 +38,25 @@ protected:
             enemy.TakeDamage(1e9f, DamageType::Regular);
         }
     }
+    /// Calls each wave as soon as it may be called, doing `meanwhile` first at every step, until the level ends.
+    bool CallEveryWaveUntilTheEnd(void (*meanwhile)() = nullptr) {
+        return StepUntil(
+            [meanwhile] {
+                if (meanwhile) {
+                    meanwhile();
+                }
+                if (Waves().CanSpawnNextWave()) {
+                    Waves().CallWave();
+                }
+                return LevelManager::Instance()->IsGameEnded();
+            },
+            300);
+    }
 };
 
 TEST_F(WavesInALevel, CallingEveryWaveEarlyWinsOnlyAfterTheLastEnemy) {
     PlayWithoutLoot("Level_3");
-    ASSERT_TRUE(StepUntil(
-        [] {
-            KillAll();
-            if (Waves().CanSpawnNextWave()) {
-                Waves().CallWave();
-            }
-            return LevelManager::Instance()->IsGameEnded();
-        },
-        300));
+    ASSERT_TRUE(CallEveryWaveUntilTheEnd(KillAll));
     EXPECT_EQ(Waves().CurrentWaveIndex(), Waves().TotalWaves());
     EXPECT_FALSE(Waves().WaveAlreadyCalled);
 }
@@ -179,14 +185,7 @@ TEST_F(WavesInALevel, ALevelOnAMapWithoutARoadSaysSoAndIsPlayedToItsEnd) {
     Play("Level_1");
     EXPECT_TRUE(WasLogged("[LevelModifier] The map has no road"));
     EXPECT_TRUE(LevelModifier::Instance()->paths.empty());
-    ASSERT_TRUE(StepUntil(
-        [] {
-            if (Waves().CanSpawnNextWave()) {
-                Waves().CallWave();
-            }
-            return LevelManager::Instance()->IsGameEnded();
-        },
-        300));
+    ASSERT_TRUE(CallEveryWaveUntilTheEnd());
 }
 
 } // namespace
