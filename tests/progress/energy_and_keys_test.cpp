@@ -104,9 +104,12 @@ TEST_F(BossRushKeysTest, TheWaitStartsWhenAKeyIsSpentAtTheCap) {
     BossRushKeyMetaController& keys = StartWith(2, 0);
     Clock::Move(TimeSpan::FromHours(5));
     Advance(1.1f);
-    EXPECT_TRUE(keys.TryConsumeOneKey());
-    EXPECT_TRUE(keys.TryConsumeOneKey());
-    EXPECT_FALSE(keys.TryConsumeOneKey());
+    {
+        const PurchaseScope bossRushStart;
+        EXPECT_TRUE(keys.TryConsumeOneKey());
+        EXPECT_TRUE(keys.TryConsumeOneKey());
+        EXPECT_FALSE(keys.TryConsumeOneKey());
+    }
 
     Clock::Move(TimeSpan::FromMinutes(29));
     Advance(2);
@@ -115,6 +118,13 @@ TEST_F(BossRushKeysTest, TheWaitStartsWhenAKeyIsSpentAtTheCap) {
     Advance(2);
     Relaunch();
     EXPECT_EQ(PlayerSave().bossRushKeyCount, 1);
+}
+
+TEST_F(BossRushKeysTest, AKeyTakenWithNoPurchaseOpenIsAnError) {
+    BossRushKeyMetaController& keys = StartWith(1, 0);
+    AllowError("no purchase open");
+    EXPECT_TRUE(keys.TryConsumeOneKey());
+    EXPECT_TRUE(WasLogged("1 boss-rush key (BossRushStart) is asked with no purchase open"));
 }
 
 } // namespace

@@ -43,12 +43,7 @@ void ResourceManager::Earn(const ResourceTypeSO* resource, int amount, std::opti
 }
 
 bool ResourceManager::Spend(const ResourceTypeSO* resource, int amount, std::string_view sourceInfo) {
-    if (!PurchaseScope::IsOpen()) {
-        Log::Error("[ResourceManager] A price of {0} {1} ({2}) is taken with no purchase open, so a save between it "
-                   "and its goods would keep one without the other.",
-                   amount, resource ? std::string_view(resource->resourceID) : "nothing",
-                   sourceInfo.empty() ? "no reason given" : sourceInfo);
-    }
+    PurchaseScope::CheckPrice(amount, resource ? std::string_view(resource->resourceID) : "nothing", sourceInfo);
     if (!resource || amount <= 0 || !HasEnoughResource(resource, amount)) {
         return false;
     }
@@ -60,9 +55,9 @@ bool ResourceManager::Spend(const ResourceTypeSO* resource, int amount, std::str
     return true;
 }
 
-void ResourceManager::Spend(const std::vector<ResourceCost>& requirements) {
+void ResourceManager::Spend(const std::vector<ResourceCost>& requirements, std::string_view sourceInfo) {
     for (const ResourceCost& row : requirements) {
-        Spend(row.ResourceType, row.Amount);
+        Spend(row.ResourceType, row.Amount, sourceInfo);
     }
 }
 

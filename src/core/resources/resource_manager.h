@@ -30,10 +30,11 @@ public:
     /// `sourceInfo` is the reason that analytics reports.
     void Earn(const ResourceTypeSO* resource, int amount, std::optional<std::string_view> sourceInfo = {});
     /// False, with nothing changed, when the amount is not there or is below 1. A price belongs to a purchase: a call
-    /// with no `PurchaseScope` open logs an error that names the reason (analytics reports every spend alike).
+    /// with no `PurchaseScope` open, paid or not, logs an error that names `sourceInfo` (analytics reports every spend
+    /// alike).
     bool Spend(const ResourceTypeSO* resource, int amount, std::string_view sourceInfo = {});
     /// Pays every row that can be paid, so test `HasEnoughResources` first.
-    void Spend(const std::vector<ResourceCost>& requirements);
+    void Spend(const std::vector<ResourceCost>& requirements, std::string_view sourceInfo = {});
     /// Overwrites the amount, with no report to analytics.
     void Set(const ResourceTypeSO* resource, int amount);
 

@@ -125,7 +125,7 @@ void MetaSaveManager::Adopt(PlayerSaveData record) {
 }
 
 bool MetaSaveManager::Save() {
-    if (PurchaseScope::OweSave()) {
+    if (PurchaseScope::TryDeferSave()) {
         return true;
     }
     if (PreviewMigrationMode) {

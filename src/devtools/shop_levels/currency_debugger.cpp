@@ -30,7 +30,7 @@ void CurrencyDebugger::TryUpgradeShop() {
 
     const PurchaseScope purchase;
     for (const ResourceRequirement& row : shopLevelDatabaseSO->GetRequirementsForLevel(currentShopLevel)) {
-        wallet.Spend(row.ResourceType, row.Amount);
+        wallet.Spend(row.ResourceType, row.Amount, "ShopUpgrade");
         Log::Info("  • Spent {0} {1}", row.Amount, row.ResourceType->resourceName);
     }
     Log::Info("  SUCCESS: Shop upgraded to Level {0}!", ++currentShopLevel);

@@ -54,7 +54,7 @@ void ShopLineGroupUI::AssignAbility(const ShopLevelDatabaseSO& db, int levelInde
     }
     Log::Info("Enough resources to unlock the shop level.");
     const PurchaseScope purchase;
-    wallet.Spend(db.GetRequirementsForLevel(levelIndex));
+    wallet.Spend(db.GetRequirementsForLevel(levelIndex), "ShopLevelUnlock");
     db.levels[levelIndex].levelMechanicAbility->ExecuteAbility(object);
     Services().Prefs().SetInt(UnlockKey(levelIndex), 1);
     upgradeButton->SetInteractable(false);

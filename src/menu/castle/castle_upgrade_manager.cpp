@@ -125,7 +125,7 @@ void CastleUpgradeManager::Buy(const CastleUpgradeStageSO& stage) {
     }
     const PurchaseScope purchase;
     Record(stage);
-    wallet.Spend(stage.stageData.costs);
+    wallet.Spend(stage.stageData.costs, "CastleUpgrade");
     SaveProgress();
     OnUpgraded();
 }

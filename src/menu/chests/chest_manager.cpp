@@ -135,7 +135,7 @@ void ChestManager::PlacePendingChestResources() {
                 Log::Info("[ChestManager] No slot available for chest: {0}", resource->AssetName());
                 break;
             }
-            wallet.Spend(resource, 1);
+            wallet.Spend(resource, 1, "ChestToSlot");
         }
     }
     SaveProgress();

@@ -3,6 +3,7 @@
 #include "core/resources/resource_type.h"
 #include "core/save/meta_save_manager.h"
 #include "core/save/player_save_data.h"
+#include "core/save/purchase_scope.h"
 #include "engine/data/archive.h"
 #include "engine/time/clock.h"
 
@@ -72,6 +73,7 @@ void BossRushKeyMetaController::CreditDueKeys() {
 }
 
 bool BossRushKeyMetaController::TryConsumeOneKey() {
+    PurchaseScope::CheckPrice(1, "boss-rush key", "BossRushStart");
     if (Keys() <= 0) {
         return false;
     }

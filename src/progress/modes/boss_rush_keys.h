@@ -33,6 +33,7 @@ public:
 
     /// Credits the keys earned while the menu was away, and keeps them coming.
     void Innit();
+    /// A price, though the record keeps the keys and not the wallet: open a `PurchaseScope` first.
     bool TryConsumeOneKey();
 
     const BossRushKeyConfigSO& GetConfig() const { return *config; }

@@ -32,6 +32,7 @@
 #include "progress/heroes/traits.h"
 #include "progress/quests/quest_manager.h"
 #include "support/game_test.h"
+#include "support/older_records.h"
 #include "widgets/kit/buttons.h"
 
 namespace orsk {
@@ -175,15 +176,6 @@ void OpenDailyOffers(const Player& player) {
     player.Tap("DailyTab");
 }
 
-/// A spell that only an older record holds, and a price for its next level, which the content leaves free.
-void GiveOlderSpell(const Player&) {
-    PlayerSaveData& save = PlayerSave();
-    save.spellInstances.Clear();
-    save.equippedSpellInstanceID.clear();
-    save.spells["Wildfire"].isUnlocked = true;
-    save.spells["Wildfire"].level = 0;
-    Assets::Get<SpellStrategySO>("Wildfire").upgradeStages[0].ResourceRequirements = {{Wallet().GetByID("Gold"), 95}};
-}
 int OlderSpellLevel(const PlayerSaveData& record) { return record.spells.ValueOr("Wildfire").level; }
 int OlderArcherLevel(const PlayerSaveData& record) { return record.towers.ValueOr("Archer").level; }
 
@@ -364,7 +356,7 @@ const Purchase Purchases[] = {
      .paid = [](const PlayerSaveData& before, const PlayerSaveData& after) { return Spent(before, after, "Energy"); },
      .had = [](const PlayerSaveData&, const PlayerSaveData& after) { return !after.currentLevelId.empty(); }},
     {.name = "OlderSpellUpgrade",
-     .prepare = GiveOlderSpell,
+     .prepare = [](const Player&) { GiveOlderSpell(); },
      .buy =
          [](const Player&) {
              MetaUpgradeUIManager::Instance()->Open("Wildfire", DefinitionType::Spell);

@@ -58,11 +58,14 @@ TEST_F(WalletTest, OnlyASpendThatCanBePaidIsHeardOf) {
     EXPECT_EQ(wallet->ToSaveData(), (std::vector<ResourceSaveData>{{"Gold", 0}}));
 }
 
-TEST_F(WalletTest, APriceTakenWithNoPurchaseOpenIsAnErrorThatNamesItsReason) {
+TEST_F(WalletTest, APriceAskedWithNoPurchaseOpenIsAnErrorThatNamesItsReason) {
     wallet->Set(Type("Gold"), 10);
     AllowError("no purchase open");
-    EXPECT_TRUE(wallet->Spend(Type("Gold"), 4, "CastleUpgrade"));
-    EXPECT_TRUE(WasLogged("4 Gold (CastleUpgrade) is taken with no purchase open"));
+    // Refused, and an error all the same: the path would take the price unheld from a player who can pay it.
+    EXPECT_FALSE(wallet->Spend(Type("Gold"), 40, "CastleUpgrade"));
+    EXPECT_TRUE(WasLogged("40 Gold (CastleUpgrade) is asked with no purchase open"));
+    EXPECT_TRUE(wallet->Spend(Type("Gold"), 4));
+    EXPECT_TRUE(WasLogged("4 Gold (no reason given) is asked with no purchase open"));
     // Still paid, as the goods follow.
     EXPECT_EQ(wallet->GetResourceAmount(Type("Gold")), 6);
 }

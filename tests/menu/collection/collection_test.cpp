@@ -19,6 +19,7 @@
 #include "progress/heroes/hero_selection.h"
 #include "services/device/analytics.h"
 #include "services/services.h"
+#include "support/older_records.h"
 #include "support/save_test.h"
 #include "widgets/kit.h"
 #include "widgets/kit/buttons.h"
@@ -305,12 +306,9 @@ TEST_F(CollectionScreenTest, TheStripsTintsAndWhatLockedSlotsSay) {
 }
 
 TEST_F(CollectionScreenTest, AnOlderRecordsSpellAndTowersCanStillBeShownAndRaised) {
+    GiveOlderSpell();
     PlayerSaveData& save = PlayerSave();
-    save.spellInstances.Clear();
-    save.equippedSpellInstanceID.clear();
-    save.spells["Wildfire"].isUnlocked = true;
     save.equippedTowerInstanceIDs.clear();
-    Assets::Get<SpellStrategySO>("Wildfire").upgradeStages[0].ResourceRequirements = {{Wallet().GetByID("Gold"), 95}};
     EquipManager::RequestEquip("Wildfire", DefinitionType::Spell);
     EXPECT_TRUE(EquipManager::HasValidCollection());
     EXPECT_EQ(EquipSlotUI::Instance()->towerSlotUIs[0]->id, "Archer");
