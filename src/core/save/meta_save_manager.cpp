@@ -28,12 +28,17 @@ std::optional<PlayerSaveData> ReadRecord(SaveStore& store) {
     if (read) {
         return std::move(*read);
     }
-    Log::Warning("[MetaSaveManager] Encrypted load failed ({0}). Running technical migrations...", read.Error());
-    std::optional<PlayerSaveData> record = MigrationManager::ApplyTechnicalMigrations(store);
-    if (!record) {
-        record = store.Recover();
+    std::optional<PlayerSaveData> record;
+    // A file that the system refuses is refused in any form.
+    if (!SaveStore::IsRefused(read.Why())) {
+        Log::Warning("[MetaSaveManager] Encrypted load failed ({0}). Running technical migrations...", read.Error());
+        record = MigrationManager::ApplyTechnicalMigrations(store);
     }
     if (!record) {
+        record = store.Recover(read.Why());
+    }
+    // Where nothing is to be written, the store has said so.
+    if (!record && store.IsWritable()) {
         Log::Error("[MetaSaveManager] Technical migration failed. Creating fresh encrypted save.");
     }
     return record;

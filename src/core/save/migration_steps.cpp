@@ -72,6 +72,13 @@ void ResetQuests(QuestSaveData& quests, int& completedCount, std::vector<bool>& 
     stagesClaimed.assign(stagesClaimed.size(), false);
 }
 
+/// A record that has been through the step has an instance of the definition already. So has one that runs the steps
+/// again, as one whose version was lost does.
+template <class Instance>
+bool HasInstanceOf(const OrderedMap<std::string, Instance>& instances, std::string_view definitionID) {
+    return std::ranges::any_of(instances, [&](const auto& entry) { return entry.second.DefinitionID == definitionID; });
+}
+
 template <class Instance, class Row>
 const std::string& AddInstance(OrderedMap<std::string, Instance>& instances, const std::string& definitionID,
                                const Row& row, StatMap stats) {
@@ -150,23 +157,27 @@ void MigrationManager::Migrate_1_4_To_1_5(PlayerSaveData& data) {
 }
 
 void MigrationManager::Migrate_1_5_To_1_6(PlayerSaveData& data) {
+    // The record's own instance keeps its slot.
+    const bool slotHeld = data.spellInstances.Contains(data.equippedSpellInstanceID);
     for (const auto& [id, row] : data.spells) {
-        if (!row.isUnlocked) {
+        if (!row.isUnlocked || HasInstanceOf(data.spellInstances, id)) {
             continue;
         }
         // With no stats at all, the first upgrade would start the damage from 0.
         const SpellStrategySO* spell = row.BaseStats.IsEmpty() ? _abilityDB.Get(id) : nullptr;
         const std::string& instanceID =
             AddInstance(data.spellInstances, id, row, spell ? spell->GetInitializationStats() : row.BaseStats);
-        if (row.isEquipped) {
+        if (row.isEquipped && !slotHeld) {
             data.equippedSpellInstanceID = instanceID;
         }
     }
 }
 
 void MigrationManager::Migrate_1_6_To_1_7(PlayerSaveData& data) {
+    // The record's own instances keep their slots.
+    const OrderedMap<std::string, TowerInstanceData> own = data.towerInstances;
     for (const auto& [id, row] : data.towers) {
-        if (!row.isUnlocked) {
+        if (!row.isUnlocked || HasInstanceOf(data.towerInstances, id)) {
             continue;
         }
         const TowerDefinitionSO* tower = _towerDB.Get(id);
@@ -175,7 +186,7 @@ void MigrationManager::Migrate_1_6_To_1_7(PlayerSaveData& data) {
             continue;
         }
         const std::string& instanceID = AddInstance(data.towerInstances, id, row, StartingStats(*tower));
-        if (std::string* slot = SlotFor(data, id, row.isEquipped)) {
+        if (std::string* slot = SlotFor(data, id, row.isEquipped); slot && !own.Contains(*slot)) {
             *slot = instanceID;
         }
     }

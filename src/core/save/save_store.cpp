@@ -31,18 +31,38 @@ Result<PlayerSaveData> SaveStore::KeepAsideIfPassedOver(Result<PlayerSaveData> r
     return record;
 }
 
-std::optional<PlayerSaveData> SaveStore::Recover() {
-    // Nothing could replace it where it is, and no later launch of this version reads it either.
-    KeepAside(file.Path(), "cannot be read", MoveAside);
+std::optional<PlayerSaveData> SaveStore::Recover(const Failure& failure) {
+    SetAside(file.Path(), failure);
     std::vector<std::string> passedOver;
     Result<PlayerSaveData> record =
         KeepAsideIfPassedOver(file.LoadLastGood<PlayerSaveData>(SaveKey, &passedOver), passedOver, file.LastGoodPath());
     if (!record) {
-        KeepAside(file.LastGoodPath(), "cannot be read", MoveAside);
+        SetAside(file.LastGoodPath(), record.Why());
         return std::nullopt;
     }
     Log::Warning("[MetaSaveManager] The save was restored from {0}.", file.LastGoodPath());
     return std::move(*record);
+}
+
+bool SaveStore::IsRefused(const Failure& failure) {
+    // A missing file holds nothing, and a folder or a device in the file's place never will.
+    using enum std::errc;
+    const std::error_code& cause = failure.cause;
+    return cause && cause != no_such_file_or_directory && cause != is_a_directory && cause != not_supported;
+}
+
+void SaveStore::SetAside(const std::string& path, const Failure& failure) {
+    if (!IsRefused(failure)) {
+        // Nothing could replace it where it is, and no later launch of this version reads it either.
+        KeepAside(path, "cannot be read", MoveAside);
+    } else if (std::exchange(writable, false)) {
+        // Any save would be renamed over it.
+        Log::Error("[MetaSaveManager] Progress will not be saved until a launch that can read the file, which is left "
+                   "as it is: {0}",
+                   failure.reason);
+    } else {
+        Log::Warning("[MetaSaveManager] The file is left as it is: {0}", failure.reason);
+    }
 }
 
 void SaveStore::KeepAside(const std::string& path, std::string_view why,

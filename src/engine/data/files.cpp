@@ -1,20 +1,49 @@
 #include "engine/data/files.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace orsk {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
+    return ReadFile(path, error);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& error) {
+    // Only a regular file has a size; anything else is refused here, before an open that could wait on it.
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    const auto failed = [&] {
+        error.assign(errno, std::generic_category());
         return std::nullopt;
+    };
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return failed();
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    // To the end of the file as it was opened, which a rename since may have made another.
+    std::array<char, 4096> chunk{};
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        bytes.append(chunk.data(), count);
+    }
+    if (std::ferror(file.get())) {
+        return failed();
     }
     return bytes;
 }

@@ -15,9 +15,14 @@ using Json = nlohmann::ordered_json;
 /// Far beyond any record, and far short of what would exhaust the stack.
 constexpr int DeepestNesting = 64;
 
+/// A failure carries the system's reason, as a file that may not be read may well hold a record.
 Result<std::string> ReadBytes(const std::string& path) {
-    std::optional<std::string> bytes = ReadFile(path);
-    return bytes ? Result<std::string>(std::move(*bytes)) : Failure{"cannot read " + path};
+    std::error_code error;
+    std::optional<std::string> bytes = ReadFile(path, error);
+    if (!bytes) {
+        return Failure{Format("cannot read {0}: {1}", path, error.message()), error};
+    }
+    return std::move(*bytes);
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
@@ -48,7 +53,7 @@ SaveFile::~SaveFile() = default;
 Result<SaveFile::Entries> SaveFile::Parse(const Result<std::string>& bytes, Encryption encryption) const {
     const Result<std::string> text = bytes && encryption == Encryption::Aes ? cipher.Open(*bytes) : bytes;
     if (!text) {
-        return Failure{text.Error()};
+        return text.Why();
     }
     const std::optional<Json> root = ParseObject(*text);
     if (!root) {
@@ -67,7 +72,7 @@ Result<SaveFile::Entries> SaveFile::Parse(const Result<std::string>& bytes, Encr
 Result<std::string> SaveFile::LoadText(const std::string& file, std::string_view key, Encryption encryption) const {
     Result<Entries> found = Parse(ReadBytes(file), encryption);
     if (!found) {
-        return Failure{found.Error()};
+        return found.Why();
     }
     std::string* text = found->Find(key);
     return text ? Result<std::string>(std::move(*text)) : Failure{Format("it has no key '{0}'", key)};

@@ -50,9 +50,9 @@ private:
     using Entries = OrderedMap<std::string, std::string>;
 
     template <class T> static Result<T> Decode(const Result<std::string>& text, std::vector<std::string>* passedOver) {
-        std::string error = text.Error();
-        std::optional<T> record = text ? FromJson<T>(*text, &error, passedOver) : std::nullopt;
-        return record ? Result<T>(std::move(*record)) : Failure{error};
+        Failure failure = text.Why();
+        std::optional<T> record = text ? FromJson<T>(*text, &failure.reason, passedOver) : std::nullopt;
+        return record ? Result<T>(std::move(*record)) : std::move(failure);
     }
 
     Result<Entries> Parse(const Result<std::string>& bytes, Encryption encryption) const;

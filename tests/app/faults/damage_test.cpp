@@ -12,6 +12,7 @@
 #include "menu/chests/chest_manager.h"
 #include "services/storage/crypto.h"
 #include "support/session_test.h"
+#include "support/strict_permissions.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,9 @@ struct OddRecord {
     int refusedLaunches = 0;
     /// The record is only in the last good copy, behind a save file that cannot be read at all.
     bool inSpare = false;
+    /// Files that the first launch may not open, as after a run by another user: the save, or it and its last good
+    /// copy, which holds the record too. The launches after it may.
+    std::vector<std::string> shut;
 };
 
 /// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say;
@@ -144,6 +148,16 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
         std::erase_if(aside, [](const std::string& name) { return !Contains(name, ".bad-"); });
         return aside;
     };
+    // The save's files, each with a digest of its bytes, which reads better than the bytes in a failure.
+    const auto saveFiles = [&] {
+        std::vector<std::pair<std::string, std::size_t>> files;
+        for (const std::string& name : ListFiles(folder.Path())) {
+            if (name.starts_with(SaveStore::SaveFileName)) {
+                files.emplace_back(name, std::hash<std::optional<std::string>>()(ReadFile(folder.Path() + '/' + name)));
+            }
+        }
+        return files;
+    };
     const OddRecord table[] = {
         {"an enumerator that this version does not know", false,
          [](Json& record) {
@@ -159,16 +173,22 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              const std::string kept = Json{{SaveStore::SaveKey, written}}.dump();
              EXPECT_EQ(ReadFile(file + ".bad-1"), kept) << "kept aside";
          }},
-        {"a later version", false, [](Json& record) { record["SaveVersion"] = "1.9"; },
-         [&](const Json&, const Json& held) {
-             EXPECT_EQ(held["SaveVersion"], "1.9");
-             EXPECT_EQ(held["playerName"], "Sigrid");
-         },
-         true, "until visible \"saved by a newer version of Orskaldia\"\n wait 3\n expect gone Day_1"},
-        {"a later version's newcomer, who is not sent into a tutorial that nothing would save", true,
-         [](Json& record) { record["SaveVersion"] = "1.9"; },
-         [](const Json&, const Json& held) { EXPECT_EQ(held["SaveVersion"], "1.9"); }, true,
-         "until visible \"saved by a newer version of Orskaldia\""},
+        {.what = "a later version",
+         .newcomer = false,
+         .change = [](Json& record) { record["SaveVersion"] = "1.9"; },
+         .check =
+             [&](const Json&, const Json& held) {
+                 EXPECT_EQ(held["SaveVersion"], "1.9");
+                 EXPECT_EQ(held["playerName"], "Sigrid");
+             },
+         .encrypted = true,
+         .arrival = "until visible \"saved by a newer version of Orskaldia\"\n wait 3\n expect gone Day_1"},
+        {.what = "a later version's newcomer, who is not sent into a tutorial that nothing would save",
+         .newcomer = true,
+         .change = [](Json& record) { record["SaveVersion"] = "1.9"; },
+         .check = [](const Json&, const Json& held) { EXPECT_EQ(held["SaveVersion"], "1.9"); },
+         .encrypted = true,
+         .arrival = "until visible \"saved by a newer version of Orskaldia\""},
         {"a later version with values that this one cannot read", false,
          [](Json& record) {
              record["SaveVersion"] = "2.0";
@@ -190,46 +210,86 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
              EXPECT_EQ(PlayerSave().chestSlots[1].state, ChestState::Unlocking) << "nothing waits behind it";
              SaveProgress();
          }},
-        {"an earlier version without the tutorial's flags", true,
-         [](Json& record) {
-             TakeFirstTower(record);
-             record["SaveVersion"] = "1.7";
-             record.erase("tutorialInGameCompleted");
-             record.erase("tutorialMetaCompleted");
-             record["unlockedLevelIds"] = {"1"};
-         },
-         ExpectCollectionAsStored, false, "find home"},
-        {"stars, with the tutorial's flags unset, which tell that the tutorial is behind", true,
-         [](Json& record) {
-             TakeFirstTower(record);
-             record["levelStars"] = {{"2", {{"Hard", 1}}}};
-         },
-         ExpectCollectionAsStored, false, "find home"},
+        {.what = "an earlier version without the tutorial's flags",
+         .newcomer = true,
+         .change =
+             [](Json& record) {
+                 TakeFirstTower(record);
+                 record["SaveVersion"] = "1.7";
+                 record.erase("tutorialInGameCompleted");
+                 record.erase("tutorialMetaCompleted");
+                 record["unlockedLevelIds"] = {"1"};
+             },
+         .check = ExpectCollectionAsStored,
+         .arrival = "find home"},
+        {.what = "stars, with the tutorial's flags unset, which tell that the tutorial is behind",
+         .newcomer = true,
+         .change =
+             [](Json& record) {
+                 TakeFirstTower(record);
+                 record["levelStars"] = {{"2", {{"Hard", 1}}}};
+             },
+         .check = ExpectCollectionAsStored,
+         .arrival = "find home"},
         {"a player's record that lost its stars, a tower of the new player's kit and the tutorial's flags", false,
          [](Json& record) {
              TakeFirstTower(record);
              record.erase("levelStars");
          },
          ExpectCollectionAsStored},
-        {"a player level above 1", true,
-         [](Json& record) {
-             TakeFirstTower(record);
-             record["playerLevel"] = 2;
-         },
-         ExpectCollectionAsStored, false, "find home"},
-        {"a second copy of a tower", true,
-         [](Json& record) {
-             TakeFirstTower(record);
-             Json& towers = record["towerInstances"];
-             towers["Copy"] = towers.begin().value();
-             towers["Copy"]["InstanceID"] = "Copy";
-         },
-         ExpectCollectionAsStored, false, "find home"},
-        {"a value that this version cannot read, on a disk that refuses saves for three launches", false,
-         MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3},
-        {"a value that this version cannot read in the last good copy, behind a save file that cannot be read, on a "
-         "disk that refuses saves for three launches",
-         false, MakeATowerMythic, ExpectProgressAsStored, true, nullptr, 3, true},
+        {.what = "a player level above 1",
+         .newcomer = true,
+         .change =
+             [](Json& record) {
+                 TakeFirstTower(record);
+                 record["playerLevel"] = 2;
+             },
+         .check = ExpectCollectionAsStored,
+         .arrival = "find home"},
+        {.what = "a second copy of a tower",
+         .newcomer = true,
+         .change =
+             [](Json& record) {
+                 TakeFirstTower(record);
+                 Json& towers = record["towerInstances"];
+                 towers["Copy"] = towers.begin().value();
+                 towers["Copy"]["InstanceID"] = "Copy";
+             },
+         .check = ExpectCollectionAsStored,
+         .arrival = "find home"},
+        {.what = "a value that this version cannot read, on a disk that refuses saves for three launches",
+         .newcomer = false,
+         .change = MakeATowerMythic,
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .refusedLaunches = 3},
+        {.what = "a value that this version cannot read in the last good copy, behind a save file that cannot be "
+                 "read, on a disk that refuses saves for three launches",
+         .newcomer = false,
+         .change = MakeATowerMythic,
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .refusedLaunches = 3,
+         .inSpare = true},
+        {"a version written as a number, which runs every step again", false,
+         [](Json& record) { record["SaveVersion"] = 1.8; },
+         [](const Json& written, const Json& held) {
+             ExpectCollectionAsStored(written, held);
+             EXPECT_EQ(held["towers"], written["towers"]);
+             EXPECT_EQ(held["spells"], written["spells"]);
+         }},
+        {.what = "a save and its last good copy that the game may not open, as after a run by another user",
+         .newcomer = false,
+         .change = [](Json&) {},
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .shut = {std::string(SaveStore::SaveFileName), std::string(SaveStore::SaveFileName) + ".good"}},
+        {.what = "a save that the game may not open, with a last good copy that it may",
+         .newcomer = false,
+         .change = [](Json&) {},
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .shut = {std::string(SaveStore::SaveFileName)}},
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
@@ -254,9 +314,41 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
             folder.Write(std::string(SaveStore::SaveFileName), written.substr(0, written.size() / 2));
         }
         folder.Write(std::string(SaveStore::SaveFileName) + (row.inSpare ? ".good" : ""), written);
+        if (!row.shut.empty()) {
+            folder.Write(std::string(SaveStore::SaveFileName) + ".good", written);
+        }
         const std::optional<std::string> bytes = ReadFile(file);
         // A row that goes wrong is reported, and the next one still runs.
         try {
+            if (!row.shut.empty()) {
+                const auto before = saveFiles();
+                const auto setModes = [&](std::filesystem::perms modes) {
+                    for (const std::string& name : row.shut) {
+                        std::filesystem::permissions(folder.Path() + '/' + name, modes);
+                    }
+                };
+                setModes(std::filesystem::perms::none);
+                {
+                    const StrictPermissions strict;
+                    ASSERT_FALSE(ReadFile(file)) << "this thread, which runs the game, may not open the file";
+                    Start();
+                    session->AllowError("cannot read " + file + ": Permission denied");
+                    // With no record that it may read, the game plays a new player's, which it never saves.
+                    const bool spareShut = row.shut.size() > 1;
+                    spareShut ? arrive(true) : land(row);
+                    const Json held = Json::parse(ToJson(PlayerSave()));
+                    if (spareShut) {
+                        EXPECT_NE(held["playerName"], record["playerName"]);
+                    } else {
+                        row.check(record, held);
+                    }
+                    Do("give Gold 5");
+                    session->Quit();
+                    EXPECT_EQ(session->ErrorCount(), 1) << "the one allowed, which names the file and the reason";
+                }
+                setModes(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+                EXPECT_EQ(saveFiles(), before) << "nothing is written or moved";
+            }
             if (row.refusedLaunches > 0) {
                 // The game writes beside the file and renames; a folder there stands in for a full disk.
                 std::filesystem::create_directory(file + ".tmp");
@@ -287,7 +379,8 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
                     passedOver.empty())
                     << "saved once the disk has room";
             }
-            if (MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
+            if (record["SaveVersion"].is_string() &&
+                MigrationManager::IsNewer(record["SaveVersion"].get<std::string>())) {
                 Do("give Gold 5\n monkey 100\n relaunch");
                 land(row);
                 EXPECT_EQ(ReadFile(file), bytes) << "a later version's file is left as it is";
