@@ -23,9 +23,11 @@ constexpr float LongestWayHomeSeconds = 120;
 
 bool IsInLevel() { return Assets::Find<LevelDefinition>(Scenes::ActiveName()) != nullptr; }
 bool IsInMenu() { return Scenes::ActiveName() == "MainMenu"; }
-/// Either part of the tutorial may be the one left, as a record can hold the second done and not the first.
+/// Either part of the tutorial may be the one left, as a record can hold the second done and not the first. A run that
+/// saves nothing leads neither.
 bool IsLearning() {
-    return FindPlayerSave() && !(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted);
+    return FindPlayerSave() && !(PlayerSave().tutorialInGameCompleted && PlayerSave().tutorialMetaCompleted) &&
+           !MetaSaveManager::Instance()->KeepsFileAsItIs();
 }
 
 /// Where a tap would be answered, and by what.

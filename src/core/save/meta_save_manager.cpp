@@ -129,6 +129,12 @@ void MetaSaveManager::Adopt(PlayerSaveData record) {
     RefreshHeroSelection();
 }
 
+bool MetaSaveManager::SaveFileRefused() const { return store->WasRefused(); }
+
+bool MetaSaveManager::KeepsFileAsItIs() const {
+    return SaveFileRefused() || (saveData && MigrationManager::IsNewer(saveData->SaveVersion));
+}
+
 bool MetaSaveManager::Save() {
     if (PurchaseScope::TryDeferSave()) {
         return true;

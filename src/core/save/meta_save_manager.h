@@ -62,6 +62,11 @@ public:
     /// the earlier file is then whole. During a purchase the write waits for its end (see `PurchaseScope`). A record
     /// of a later version of the game is never written.
     bool Save();
+    /// True in a run that the system refused to let read the save file: it is kept as it is, and nothing is saved.
+    bool SaveFileRefused() const;
+    /// True in a run that keeps the file as it is and saves nothing: its record is of a later version, or the system
+    /// refused to let the run read it. Such a run leads no tutorial, as nothing that it taught would be kept.
+    bool KeepsFileAsItIs() const;
     /// The start-up's last step.
     void InvokeSaveLoad();
     void RefreshHeroSelection() const;

@@ -55,7 +55,10 @@ void SaveStore::SetAside(const std::string& path, const Failure& failure) {
     if (!IsRefused(failure)) {
         // Nothing could replace it where it is, and no later launch of this version reads it either.
         KeepAside(path, "cannot be read", MoveAside);
-    } else if (std::exchange(writable, false)) {
+        return;
+    }
+    refused = true;
+    if (std::exchange(writable, false)) {
         // Any save would be renamed over it.
         Log::Error("[MetaSaveManager] Progress will not be saved until a launch that can read the file, which is left "
                    "as it is: {0}",

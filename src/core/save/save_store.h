@@ -30,6 +30,8 @@ public:
     static bool IsRefused(const Failure& failure);
     /// False once the run is to write nothing.
     bool IsWritable() const { return writable; }
+    /// True in a run that the system refused to let read the save, which is kept as it is and never written.
+    bool WasRefused() const { return refused; }
     /// A failure is logged, and leaves the earlier file whole. A record of a later version is refused.
     bool Write(const PlayerSaveData& record);
     void Delete();
@@ -46,6 +48,7 @@ private:
 
     SaveFile file;
     bool writable = true;
+    bool refused = false;
     bool failing = false;
 };
 

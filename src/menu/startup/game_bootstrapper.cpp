@@ -2,7 +2,6 @@
 
 #include "core/resources/resource_database.h"
 #include "core/save/meta_save_manager.h"
-#include "core/save/migration_manager.h"
 #include "core/save/player_save_data.h"
 #include "core/time/global_timer_manager.h"
 #include "engine/application.h"
@@ -62,6 +61,10 @@ constexpr float CloudTimeout = 5;
 /// The save manager keeps such a record as it is in the file.
 constexpr std::string_view NewerSaveNotice = "This progress was saved by a newer version of Orskaldia. Update the game "
                                              "to go on with it. Until then you can play, but nothing will be saved.";
+constexpr std::string_view RefusedSaveNotice = "Orskaldia is not allowed to read its save file. Your progress is kept "
+                                              "in it as it was, and comes back once the game may read the file. Until "
+                                              "then you can play, but nothing will be saved.";
+
 
 /// The menu's component of that class, hidden or not.
 template <class T> T& The() {
@@ -140,9 +143,9 @@ Routine GameBootstrapper::StartUp() {
 
     AnnounceSave();
     Progress(0.99f, "All systems initialized.");
-    // A later version's record leads its own tutorial, and nothing that this one taught would be saved.
-    const bool newerSave = MigrationManager::IsNewer(PlayerSave().SaveVersion);
-    if (!(DebugMode && App().developer) && !newerSave) {
+    // Nothing that a tutorial taught would be saved, and a later version's record leads its own.
+    const bool unsaved = MetaSaveManager::Instance()->KeepsFileAsItIs();
+    if (!(DebugMode && App().developer) && !unsaved) {
         RouteToTutorial();
     }
     if (CloudServicesManager::IsReady()) {
@@ -154,9 +157,10 @@ Routine GameBootstrapper::StartUp() {
     co_await Seconds(1);
 
     loadingScreen->HideLoading();
-    if (firstRun && newerSave) {
+    if (firstRun && unsaved) {
         // Read before anything else is offered, which would open over it.
-        Warnings().ShowJustTextPanelCustom(NewerSaveNotice);
+        Warnings().ShowJustTextPanelCustom(MetaSaveManager::Instance()->SaveFileRefused() ? RefusedSaveNotice
+                                                                                          : NewerSaveNotice);
         co_await Until([] { return !Warnings().IsShowing(); });
     }
     NotifyGameEndRouter();

@@ -333,9 +333,11 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
                     ASSERT_FALSE(ReadFile(file)) << "this thread, which runs the game, may not open the file";
                     Start();
                     session->AllowError("cannot read " + file + ": Permission denied");
-                    // With no record that it may read, the game plays a new player's, which it never saves.
+                    // The player is told, and is not sent into a tutorial that nothing would save. With no record
+                    // that it may read, the game plays a new player's.
+                    Do("until visible \"not allowed to read its save file\"\n wait 3\n expect scene MainMenu\n"
+                       " expect gone Day_1");
                     const bool spareShut = row.shut.size() > 1;
-                    spareShut ? arrive(true) : land(row);
                     const Json held = Json::parse(ToJson(PlayerSave()));
                     if (spareShut) {
                         EXPECT_NE(held["playerName"], record["playerName"]);
@@ -343,8 +345,10 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
                         row.check(record, held);
                     }
                     Do("give Gold 5");
-                    session->Quit();
                     EXPECT_EQ(session->ErrorCount(), 1) << "the one allowed, which names the file and the reason";
+                    // The monkey's relaunches meet the same file, and each says so once more.
+                    Do("monkey 100\n find home");
+                    session->Quit();
                 }
                 setModes(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
                 EXPECT_EQ(saveFiles(), before) << "nothing is written or moved";
