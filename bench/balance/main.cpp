@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
                     "orskaldia-balance");
     parser.add_option("--seeds", runner.seeds)->check(CLI::PositiveNumber)->capture_default_str();
     parser.add_option("--jobs", runner.jobs)->check(CLI::PositiveNumber)->capture_default_str();
+    parser
+        .add_option("--rows", runner.rows,
+                    "Plays only the first rows of each table, as a quick check; casual and earnest play the "
+                    "whole campaign all the same. Default: all")
+        ->check(CLI::PositiveNumber);
     parser.add_option("tables", names, "Default: all")->check(CLI::IsMember(names));
     CLI11_PARSE(parser, argc, argv);
 

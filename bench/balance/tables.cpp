@@ -5,6 +5,7 @@
 #include "progress/campaign/difficulty_config.h"
 
 #include <iostream>
+#include <ranges>
 
 namespace orsk::balance {
 namespace {
@@ -58,7 +59,7 @@ void PrintGrid(const Runner& runner, const std::string& corner, const Cells& row
     Cells head{corner};
     std::ranges::transform(columns, std::back_inserter(head), &Column::title);
     PrintHead(head);
-    for (const std::string& row : rows) {
+    for (const std::string& row : rows | std::views::take(runner.rows)) {
         std::vector<Trial> trials;
         for (const Column& column : columns) {
             apply(trials.emplace_back(column.trial), row);

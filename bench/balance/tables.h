@@ -16,7 +16,7 @@ struct Roster {
 /// Plays what a table needs, and prints it as Markdown.
 using Table = void (*)(const Runner&, const Roster&);
 
-/// By the name that the command line takes.
+/// By the name that the command line takes. bench/CMakeLists.txt runs each briefly, so a new one joins its list there.
 const OrderedMap<std::string, Table>& Tables();
 
 } // namespace orsk::balance

@@ -75,7 +75,7 @@ void Enter(const Trial& trial, const driver::Player& player) {
     PlayerSave().selectedDifficulty = trial.difficulty;
     Equip(trial.loadout);
     ResourceManager& wallet = *ResourceManager::Instance();
-    wallet.Spend(wallet.reviveTokenResource, wallet.GetResourceAmount(wallet.reviveTokenResource));
+    wallet.Set(wallet.reviveTokenResource, 0);
     Scenes::Load(trial.scene);
     player.WaitUntilScene(trial.scene);
 }

@@ -3,6 +3,8 @@
 #include "core/definitions/difficulty.h"
 #include "driver/campaign.h"
 
+#include <limits>
+
 namespace orsk::balance {
 
 using driver::Attempt;
@@ -37,6 +39,8 @@ using Runs = std::vector<std::vector<Attempt>>;
 struct Runner {
     int seeds = 20;
     int jobs = 4;
+    /// How many rows of each table to play, from the first. A campaign table plays the whole campaign all the same.
+    int rows = std::numeric_limits<int>::max();
 
     /// Plays each trial with the seeds from 1 on. It throws when the bot got stuck in any.
     std::vector<Runs> Play(const std::vector<Trial>& trials) const;
