@@ -62,9 +62,8 @@ constexpr float CloudTimeout = 5;
 constexpr std::string_view NewerSaveNotice = "This progress was saved by a newer version of Orskaldia. Update the game "
                                              "to go on with it. Until then you can play, but nothing will be saved.";
 constexpr std::string_view RefusedSaveNotice = "Orskaldia is not allowed to read its save file. Your progress is kept "
-                                              "in it as it was, and comes back once the game may read the file. Until "
-                                              "then you can play, but nothing will be saved.";
-
+                                               "in it as it was, and comes back once the game may read the file. Until "
+                                               "then you can play, but nothing will be saved.";
 
 /// The menu's component of that class, hidden or not.
 template <class T> T& The() {
