@@ -18,7 +18,11 @@ public:
     explicit EnemyLife(EnemyMotor& followed);
 
     EnemyMotor* Get() const;
-    bool operator==(const EnemyLife& other) const { return enemy.Get() == other.enemy.Get() && life == other.life; }
+    /// The same body in the same life. Like the order below, it goes by where the body is, so that the two agree
+    /// whether or not the body is still there.
+    bool operator==(const EnemyLife& other) const {
+        return enemy.Address() == other.enemy.Address() && life == other.life;
+    }
     /// Orders by body, then by life, without reading either enemy: for look-ups in a sorted list, never for the order
     /// in which enemies are acted on, which would then follow their addresses.
     auto operator<=>(const EnemyLife& other) const {
@@ -39,11 +43,13 @@ class LivesInside {
 public:
     /// Lets in the life that an enemy in play is living. False when it is in already.
     bool Enter(EnemyMotor& enemy);
-    /// Lets it out once no collider on the enemy's object touches `edge` any more. False while one does, or when it
-    /// was not in.
+    /// Lets it out once no collider on the enemy's object touches `edge` any more. False while one does, when it was
+    /// not in, or when its life has ended, which lets it out already.
     bool Leave(EnemyMotor& enemy, const Collider& edge);
-    /// Lets every life out, and gives them; those that have ended read as empty.
+    /// Lets every life out, and gives them, for what was done to them to be undone; those that have ended read as
+    /// empty.
     std::vector<EnemyLife> TakeAll() { return std::exchange(lives, {}); }
+    /// Lets every life out, for an area that has nothing to undo.
     void Clear() { lives.clear(); }
 
 private:

@@ -32,12 +32,12 @@ Result<PlayerSaveData> SaveStore::KeepAsideIfPassedOver(Result<PlayerSaveData> r
 }
 
 std::optional<PlayerSaveData> SaveStore::Recover(const Failure& failure) {
-    SetAside(file.Path(), failure);
+    MoveAsideUnlessRefused(file.Path(), failure);
     std::vector<std::string> passedOver;
     Result<PlayerSaveData> record =
         KeepAsideIfPassedOver(file.LoadLastGood<PlayerSaveData>(SaveKey, &passedOver), passedOver, file.LastGoodPath());
     if (!record) {
-        SetAside(file.LastGoodPath(), record.Why());
+        MoveAsideUnlessRefused(file.LastGoodPath(), record.Why());
         return std::nullopt;
     }
     Log::Warning("[MetaSaveManager] The save was restored from {0}.", file.LastGoodPath());
@@ -45,13 +45,14 @@ std::optional<PlayerSaveData> SaveStore::Recover(const Failure& failure) {
 }
 
 bool SaveStore::IsRefused(const Failure& failure) {
-    // A missing file holds nothing, and a folder or a device in the file's place never will.
+    // A missing file holds nothing, and a folder or a device in the file's place never will: the read says "not
+    // supported" of anything that is not a plain file.
     using enum std::errc;
     const std::error_code& cause = failure.cause;
     return cause && cause != no_such_file_or_directory && cause != is_a_directory && cause != not_supported;
 }
 
-void SaveStore::SetAside(const std::string& path, const Failure& failure) {
+void SaveStore::MoveAsideUnlessRefused(const std::string& path, const Failure& failure) {
     if (!IsRefused(failure)) {
         // Nothing could replace it where it is, and no later launch of this version reads it either.
         KeepAside(path, "cannot be read", MoveAside);

@@ -38,7 +38,7 @@ public:
 
 private:
     /// Moves aside a file that a read has failed on, unless the system refused it.
-    void SetAside(const std::string& path, const Failure& failure);
+    void MoveAsideUnlessRefused(const std::string& path, const Failure& failure);
     /// `why` completes "The file ...", and `keep` is `MoveAside` or `CopyAside`.
     void KeepAside(const std::string& path, std::string_view why, Result<std::string> (*keep)(const std::string&));
     /// Keeps a copy of the file that a read has passed over values in. The file itself holds the rest of the progress

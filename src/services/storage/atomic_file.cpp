@@ -11,9 +11,10 @@
 namespace orsk {
 namespace {
 
+/// From `errno`, which the failed call has just set.
 Failure SystemFailure(const std::string& action, const std::string& path) {
-    const std::string reason = std::generic_category().message(errno);
-    return {"cannot " + action + " " + path + ": " + reason};
+    const std::error_code cause(errno, std::generic_category());
+    return {"cannot " + action + " " + path + ": " + cause.message(), cause};
 }
 
 class OpenFile {
@@ -40,6 +41,7 @@ public:
         return true;
     }
 
+    /// Reads a byte more than it expects, to see that nothing follows.
     bool Holds(std::string_view bytes) const {
         std::string stored(bytes.size() + 1, '\0');
         const ssize_t count = pread(descriptor, stored.data(), stored.size(), 0);
@@ -90,7 +92,9 @@ Result<> WriteAtomically(const std::string& path, std::string_view bytes, Durabi
     }
     reached(WriteStep::Replaced);
     if (durability == Durability::Disk) {
-        OpenFile(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+        // The rename is kept once the folder that holds the name is flushed too.
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        OpenFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Flush();
     }
     return result;
 }
@@ -135,9 +139,10 @@ Result<std::string> MoveAside(const std::string& path) {
 }
 
 Result<std::string> CopyAside(const std::string& path) {
-    const std::optional<std::string> bytes = ReadFile(path);
+    std::error_code error;
+    const std::optional<std::string> bytes = ReadFile(path, error);
     if (!bytes) {
-        return Failure{"cannot read " + path};
+        return Failure{"cannot read " + path + ": " + error.message(), error};
     }
     const Result<Aside> aside =
         FindAside(path, "copy aside", [&](const std::string& taken) { return ReadFile(taken) == bytes; });

@@ -18,7 +18,8 @@ enum class Durability {
 enum class WriteStep { Opened, Written, Checked, Replaced };
 
 /// Writes beside `path`, reads that back, and renames it into place: whenever the process dies, and whatever fails,
-/// the file is wholly old or wholly new. Any thread may call it. Crash tests strike in `afterStep`.
+/// the file is wholly old or wholly new. Any thread may call it, though only one at a time for a path, as each writes
+/// beside it under the same name. Crash tests strike in `afterStep`.
 Result<> WriteAtomically(const std::string& path, std::string_view bytes, Durability durability = Durability::Process,
                          const std::function<void(WriteStep)>& afterStep = {});
 
