@@ -5,8 +5,10 @@
 #include "services/storage/preferences.h"
 #include "services/storage/save_file.h"
 #include "support/engine_test.h"
+#include "support/strict_permissions.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -162,6 +164,20 @@ TEST_F(StorageTest, OneGameToADataFolder) {
         EXPECT_TRUE(Contains(DataFolderLock::Take(folder).Error(), "already running"));
     }
     EXPECT_TRUE(DataFolderLock::Take(folder));
+}
+
+TEST_F(StorageTest, ADataFolderThatCannotBeMadeIsReportedWithTheSystemsReason) {
+    using enum std::filesystem::perms;
+    const std::string shut = dataDir + "/shut";
+    std::filesystem::create_directory(shut);
+    std::filesystem::permissions(shut, owner_read | owner_exec);
+    const std::string folder = shut + "/data";
+    {
+        const StrictPermissions strict;
+        const Result<DataFolderLock> lock = DataFolderLock::Take(folder);
+        EXPECT_EQ(lock ? "" : lock.Error(), "Cannot use the data folder " + folder + ": Permission denied");
+    }
+    std::filesystem::permissions(shut, owner_all);
 }
 
 TEST_F(StorageTest, PreferencesAndTheDeviceIdOutliveTheRun) {

@@ -46,10 +46,12 @@ std::optional<PlayerSaveData> SaveStore::Recover(const Failure& failure) {
 
 bool SaveStore::IsRefused(const Failure& failure) {
     // A missing file holds nothing, and a folder or a device in the file's place never will: the read says "not
-    // supported" of anything that is not a plain file.
+    // supported" of anything that is not a plain file. Nor will a link that leads to no file, whether it dangles,
+    // loops or passes through a file; moving it aside renames the link and leaves what it points to alone.
     using enum std::errc;
     const std::error_code& cause = failure.cause;
-    return cause && cause != no_such_file_or_directory && cause != is_a_directory && cause != not_supported;
+    return cause && cause != no_such_file_or_directory && cause != is_a_directory && cause != not_supported &&
+           cause != too_many_symbolic_link_levels && cause != not_a_directory;
 }
 
 void SaveStore::MoveAsideUnlessRefused(const std::string& path, const Failure& failure) {

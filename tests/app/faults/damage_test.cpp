@@ -108,6 +108,9 @@ struct OddRecord {
     /// Files that the first launch may not open, as after a run by another user: the save, or it and its last good
     /// copy, which holds the record too. The launches after it may.
     std::vector<std::string> shut;
+    /// Where the save file leads as a link, to no file that any launch could read: the record is only in the last
+    /// good copy.
+    const char* linkedTo = nullptr;
 };
 
 /// The collection and loadout as stored, which a player who is no newcomer keeps whatever the tutorial's flags say;
@@ -290,6 +293,24 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
          .check = ExpectProgressAsStored,
          .encrypted = true,
          .shut = {std::string(SaveStore::SaveFileName)}},
+        {.what = "a save file that is a link to a file that is gone",
+         .newcomer = false,
+         .change = [](Json&) {},
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .linkedTo = "SaveFile.gsv.gone"},
+        {.what = "a save file that is a link to itself",
+         .newcomer = false,
+         .change = [](Json&) {},
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .linkedTo = "SaveFile.gsv"},
+        {.what = "a save file that is a link through a file",
+         .newcomer = false,
+         .change = [](Json&) {},
+         .check = ExpectProgressAsStored,
+         .encrypted = true,
+         .linkedTo = "SaveFile.gsv.good/x"},
     };
     // A newcomer is sent into the tutorial's level.
     const auto arrive = [&](bool newcomer) { Do(newcomer ? "until scene Level_Tutorial" : "find home"); };
@@ -313,7 +334,10 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
         if (row.inSpare) {
             folder.Write(std::string(SaveStore::SaveFileName), written.substr(0, written.size() / 2));
         }
-        folder.Write(std::string(SaveStore::SaveFileName) + (row.inSpare ? ".good" : ""), written);
+        folder.Write(std::string(SaveStore::SaveFileName) + (row.inSpare || row.linkedTo ? ".good" : ""), written);
+        if (row.linkedTo) {
+            std::filesystem::create_symlink(row.linkedTo, file);
+        }
         if (!row.shut.empty()) {
             folder.Write(std::string(SaveStore::SaveFileName) + ".good", written);
         }
@@ -363,6 +387,16 @@ TEST_F(DamagedSaveTest, DamagedAndNewerRecordsKeepTheirProgress) {
             }
             land(row);
             row.check(record, Json::parse(ToJson(PlayerSave())));
+            if (row.linkedTo) {
+                EXPECT_EQ(std::filesystem::read_symlink(file + ".bad-1"), row.linkedTo)
+                    << "the link itself, kept aside";
+                const Result<PlayerSaveData> saved =
+                    SaveFile(file, password).Load<PlayerSaveData>(SaveStore::SaveKey, Encryption::Aes);
+                EXPECT_TRUE(saved) << "saved in the link's place";
+                if (saved) {
+                    row.check(record, Json::parse(ToJson(*saved)));
+                }
+            }
             if (row.refusedLaunches > 0) {
                 const std::vector<std::string> aside = filesAside();
                 for (int launch = 1; launch < row.refusedLaunches; ++launch) {
