@@ -1,16 +1,24 @@
 #include "game_run.h"
 
 #include "core/save/meta_save_manager.h"
+#include "driver/temporary_folder.h"
 #include "engine/scene/scenes.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace orsk::bench {
 
-GameRun::TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "orskaldia-bench-XXXXXX") {
-    if (!mkdtemp(path.data())) {
-        Fatal("Cannot make {0}", path);
+GameRun::TemporaryFolder::TemporaryFolder() {
+    std::string problem;
+    const std::optional<std::string> made = driver::MakeTemporaryFolder("orskaldia-bench", problem);
+    if (!made) {
+        // A fault of the surroundings, not of the code, so it ends the program plainly rather than with Fatal.
+        std::cerr << problem << '\n';
+        std::exit(EXIT_FAILURE);
     }
+    path = *made;
 }
 
 GameRun::TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }

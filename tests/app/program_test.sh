@@ -71,4 +71,29 @@ repeats() {
     [[ $(wc -l <first.txt) == 11 ]] || fail "expected 11 digests: $(cat first.txt)"
 }
 
+# The driver fails, naming the script, the folder or the line, where it would otherwise run nothing or run for ever.
+driver() {
+    local drive=$build/orskaldia-drive
+    : >empty
+    "$drive" empty || fail "an empty script failed"
+
+    # Root reads past a shut file, but not past one of the kernel's files that only take writes.
+    local shut=shut
+    touch shut && chmod 000 shut
+    [[ ! -r shut ]] || shut=/proc/sys/vm/compact_memory
+    refuses "Cannot read $shut" "$drive" "$shut"
+    refuses "/proc/self/mem:1"$'\n'"  failed: the rest of the script cannot be read" "$drive" /proc/self/mem
+    refuses "the rest of the script cannot be read" "$drive" - </
+
+    refuses "Cannot make a temporary folder in $folder/nowhere" env TMPDIR="$folder/nowhere" "$drive" empty
+    if [[ -x $build/orskaldia-bench ]]; then
+        refuses "Cannot make a temporary folder in $folder/nowhere" env TMPDIR="$folder/nowhere" \
+            "$build/orskaldia-bench" --benchmark_filter=Save
+    fi
+
+    for line in 'wait inf' 'wait nan' 'tap nan,nan' 'drag 10,10 10,-inf' 'clock +infm' 'monkey inf'; do
+        refuses "-:2: $line"$'\n'"  failed: expected a finite number" timeout 60 "$drive" - <<<$'wait 1\n'"$line"
+    done
+}
+
 "$2"

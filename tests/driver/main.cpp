@@ -1,8 +1,12 @@
 #include "app/command_line.h"
 #include "driver/script.h"
+#include "driver/temporary_folder.h"
 #include "engine/text/strings.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +22,10 @@ struct Options {
     std::string script;
 };
 
+/// Whether the script stopped on an error rather than at its end. The standard input is read through stdio, which
+/// keeps that error to itself.
+bool ReadFailed(const std::istream& script) { return &script == &std::cin ? std::ferror(stdin) != 0 : script.bad(); }
+
 int Run(const Options& options, std::istream& script) {
     std::optional<Session> session;
     std::string place = "launch";
@@ -27,6 +35,10 @@ int Run(const Options& options, std::istream& script) {
         for (std::string line; std::getline(script, line);) {
             place = Format("{0}:{1}: {2}", options.script, ++number, Trim(line));
             Execute(*session, line);
+        }
+        if (ReadFailed(script)) {
+            place = Format("{0}:{1}", options.script, number + 1);
+            throw Stuck("the rest of the script cannot be read");
         }
         place = "quit";
         session->Quit();
@@ -38,18 +50,27 @@ int Run(const Options& options, std::istream& script) {
 }
 
 int RunInDataFolder(Options options) {
-    std::ifstream file(options.script);
+    std::ifstream file;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "Cannot read " << options.script << ": " << std::strerror(errno) << '\n';
+            return EXIT_FAILURE;
+        }
+    }
     std::istream& script = options.script == "-" ? std::cin : file;
     if (!options.launch.dataDir.empty()) {
         return Run(options, script);
     }
-    std::string& folder = options.launch.dataDir = std::filesystem::temp_directory_path() / "orskaldia-drive-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        std::cerr << "Cannot make " << folder << '\n';
+    std::string problem;
+    const std::optional<std::string> folder = MakeTemporaryFolder("orskaldia-drive", problem);
+    if (!folder) {
+        std::cerr << problem << '\n';
         return EXIT_FAILURE;
     }
+    options.launch.dataDir = *folder;
     const int result = Run(options, script);
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(*folder);
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
 
+#include <cmath>
+
 namespace orsk::driver {
 namespace {
 
@@ -17,12 +19,21 @@ constexpr int Finger = 0;
 
 std::optional<Vec2> ParsePoint(std::string_view target) {
     const std::vector<std::string> parts = Split(target, ',');
-    const std::optional<float> x = ParseFloat(parts.front());
-    const std::optional<float> y = ParseFloat(parts.back());
-    return parts.size() == 2 && x && y ? std::optional(Vec2{*x, App().screenSize.y - *y}) : std::nullopt;
+    if (parts.size() != 2 || !ParseFloat(parts.front()) || !ParseFloat(parts.back())) {
+        return std::nullopt;
+    }
+    return Vec2{*ParseScriptNumber(parts.front()), App().screenSize.y - *ParseScriptNumber(parts.back())};
 }
 
 } // namespace
+
+std::optional<float> ParseScriptNumber(std::string_view text) {
+    const std::optional<float> number = ParseFloat(text);
+    if (number && !std::isfinite(*number)) {
+        throw Stuck(Format("expected a finite number, not {0}", Trim(text)));
+    }
+    return number;
+}
 
 void Player::Wait(float seconds) const {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames) {

@@ -38,7 +38,7 @@ void Require(bool holds, const std::string& otherwise) {
 TimeSpan ParseSpan(const std::string& text) {
     const OrderedMap<char, double> secondsPer{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
     Require(secondsPer.Contains(text.back()), "expected a span such as +30m, in s, m, h or d");
-    return TimeSpan::FromSeconds(Need(ParseFloat(text.substr(0, text.size() - 1)), "a number") *
+    return TimeSpan::FromSeconds(Need(ParseScriptNumber(text.substr(0, text.size() - 1)), "a number") *
                                  secondsPer.ValueOr(text.back()));
 }
 
@@ -192,7 +192,7 @@ std::string Words::TakeRest() {
     return rest;
 }
 
-double Words::TakeNumber() { return Need(ParseFloat(Take()), "a number"); }
+double Words::TakeNumber() { return Need(ParseScriptNumber(Take()), "a number"); }
 
 void Execute(Session& session, std::string_view line) {
     Words words(line);

@@ -1,5 +1,6 @@
 #include "support/temporary_folder.h"
 
+#include "driver/temporary_folder.h"
 #include "engine/text/log.h"
 
 #include <filesystem>
@@ -7,10 +8,13 @@
 
 namespace orsk {
 
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "orskaldia-test-XXXXXX") {
-    if (!mkdtemp(path.data())) {
-        Fatal("Cannot make {0}", path);
+TemporaryFolder::TemporaryFolder() {
+    std::string problem;
+    const std::optional<std::string> made = driver::MakeTemporaryFolder("orskaldia-test", problem);
+    if (!made) {
+        Fatal("{0}", problem);
     }
+    path = *made;
 }
 
 TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }
