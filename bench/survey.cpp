@@ -8,6 +8,7 @@
 #include "platform/window.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 // The game as a player meets it: loading, whole levels played by the bot, and frames in a real window.
 
@@ -15,6 +16,25 @@ namespace orsk::bench {
 namespace {
 
 constexpr int CampaignLevels = 12;
+
+/// Kept past the run of the game that heard it, so that the benchmarks after it stop too.
+bool quitRequested = false;
+
+/// Whether a quit request has come, in this benchmark or an earlier one; if so this one ends unmeasured.
+bool Skips(benchmark::State& state) {
+    if (quitRequested) {
+        state.SkipWithError("interrupted");
+    }
+    return quitRequested;
+}
+
+/// Whether the survey stops here. The window raises the quit request when it is closed, and on an interrupt or a
+/// termination, which SDL catches once a window has opened. It is heard only as the window is pumped, so every
+/// frame pumps it.
+bool Stops(benchmark::State& state) {
+    quitRequested = quitRequested || App().quitRequested;
+    return Skips(state);
+}
 
 /// A window, and what draws into it.
 class Display {
@@ -25,6 +45,8 @@ public:
         window->Present();
         return renderer.Stats();
     }
+    /// Hears the window, with no drawing.
+    void Pump() { window->PumpEvents(); }
 
 private:
     static std::unique_ptr<Window> Open() {
@@ -62,6 +84,9 @@ void Play(const std::function<bool()>& step) {
 
 /// From the menu to the scene's first drawn frame, at the default quality.
 void Load(benchmark::State& state, const std::string& scene) {
+    if (Skips(state)) {
+        return;
+    }
     const GameRun run("MainMenu");
     run.Player().Wait(5);
     Display display;
@@ -69,12 +94,16 @@ void Load(benchmark::State& state, const std::string& scene) {
     for ([[maybe_unused]] auto load : state) {
         run.Load(scene);
         display.Show();
+        Stops(state);
     }
 }
 
 /// A whole level: the most that a frame draws at the lowest quality, and how many frames of a fight allocate.
 void Level(benchmark::State& state, const std::string& scene) {
     constexpr int FramesBetweenLooks = 120;
+    if (Skips(state)) {
+        return;
+    }
     const GameRun run(scene);
     Display display;
     App().qualityLevel = 0;
@@ -89,6 +118,10 @@ void Level(benchmark::State& state, const std::string& scene) {
             const std::int64_t before = Allocations();
             run.Step();
             const std::int64_t made = Allocations() - before;
+            display.Pump();
+            if (Stops(state)) {
+                return false;
+            }
             if (LiveEnemies() == 0 || Time::Delta() == 0) {
                 return true;
             }
@@ -102,6 +135,9 @@ void Level(benchmark::State& state, const std::string& scene) {
             return true;
         });
     }
+    if (quitRequested) {
+        return;
+    }
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
     state.counters["enemies"] = mostEnemies;
@@ -112,12 +148,20 @@ void Level(benchmark::State& state, const std::string& scene) {
 /// Whole frames at one quality, with no cap on their rate: the home screen, or a level in a busy wave.
 void Frame(benchmark::State& state, const std::string& scene) {
     constexpr int BusyWave = 25;
+    if (Skips(state)) {
+        return;
+    }
     const GameRun run(scene);
+    Display display;
     if (WaveManager::HasInstance()) {
         Play([&] {
             run.Step();
-            return LiveEnemies() < BusyWave || Time::Delta() == 0;
+            display.Pump();
+            return !Stops(state) && (LiveEnemies() < BusyWave || Time::Delta() == 0);
         });
+        if (quitRequested) {
+            return;
+        }
         if (LiveEnemies() < BusyWave) {
             Fatal("{0} ended without a busy wave.", scene);
         }
@@ -125,12 +169,14 @@ void Frame(benchmark::State& state, const std::string& scene) {
         run.Player().Wait(5);
         driver::GoHome(run.Player());
     }
-    Display display;
     App().qualityLevel = static_cast<int>(state.range());
     DrawStats drawn = display.Show();
     for ([[maybe_unused]] auto frame : state) {
         run.Step();
         drawn = display.Show();
+        if (Stops(state)) {
+            break;
+        }
     }
     state.counters["paused"] = Time::Delta() == 0;
     state.counters["fps"] = {double(state.iterations()), benchmark::Counter::kIsRate};
@@ -163,5 +209,12 @@ int main(int argc, char** argv) {
             ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
     benchmark::RunSpecifiedBenchmarks();
+    if (quitRequested) {
+        std::fputs("orskaldia-survey: interrupted; the figures above are what it measured before.\n", stderr);
+        return EXIT_FAILURE;
+    }
 }
