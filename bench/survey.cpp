@@ -8,6 +8,7 @@
 #include "platform/window.h"
 
 #include <benchmark/benchmark.h>
+#include <csignal>
 #include <cstdio>
 
 // The game as a player meets it: loading, whole levels played by the bot, and frames in a real window.
@@ -20,17 +21,23 @@ constexpr int CampaignLevels = 12;
 /// Kept past the run of the game that heard it, so that the benchmarks after it stop too.
 bool quitRequested = false;
 
+/// Set by an interrupt or a termination. The survey takes both signals itself from the start, and SDL leaves a signal
+/// alone that someone has taken, so that none ends it outright before, between or after its windows.
+volatile std::sig_atomic_t signalled = 0;
+
+void Hear(int /*signal*/) { signalled = 1; }
+
 /// Whether a quit request has come, in this benchmark or an earlier one; if so this one ends unmeasured.
 bool Skips(benchmark::State& state) {
+    quitRequested = quitRequested || signalled != 0;
     if (quitRequested) {
         state.SkipWithError("interrupted");
     }
     return quitRequested;
 }
 
-/// Whether the survey stops here. The window raises the quit request when it is closed, and on an interrupt or a
-/// termination, which SDL catches once a window has opened. It is heard only as the window is pumped, so every
-/// frame pumps it.
+/// Whether the survey stops here, as it is asked to by a signal or by closing the window. The window is heard only
+/// as it is pumped, so every frame pumps it.
 bool Stops(benchmark::State& state) {
     quitRequested = quitRequested || App().quitRequested;
     return Skips(state);
@@ -195,6 +202,8 @@ auto* Add(std::string_view name, void (*measure)(benchmark::State&, const std::s
 int main(int argc, char** argv) {
     using namespace orsk;
     using namespace orsk::bench;
+    std::signal(SIGINT, Hear);
+    std::signal(SIGTERM, Hear);
     for (int level = 1; level <= CampaignLevels; ++level) {
         Add("Load", Load, Format("Level_{0}", level))->Iterations(1);
     }

@@ -18,20 +18,22 @@ unknown_option() {
     [[ $output == *"--benchmark_filte=Level"* ]] || fail "the refusal said: $output"
 }
 
-# A signal that comes once the first load has opened a window, which hears it, stops the benchmark in hand, be it
-# a load, a level or frames, skips those after it and leaves no game behind.
+# A signal stops the benchmark in hand, be it a load, a level or frames, skips those after it and leaves no game
+# behind, whether it comes once the first load is measured or before any window has opened.
 interrupt() {
     # With job control a background program hears an interrupt, as it does when started from a terminal.
     set -m
-    # Its window, drawn offscreen here, lets SDL catch the signals as a shown one does, unless SDL is told not to.
+    # Its window, drawn offscreen here, lets SDL take the signals as a shown one does, unless SDL is told not to. The
+    # survey must hear them without SDL too, as before its first window.
     unset SDL_NO_SIGNAL_HANDLERS
     mkdir tmp
-    local signal filter unmeasured
-    while read -r signal filter unmeasured; do
-        TMPDIR=$folder/tmp "$survey" "--benchmark_filter=$filter" </dev/null >out.txt 2>err.txt &
+    local signal filter after unmeasured sdl
+    while read -r signal filter after unmeasured sdl; do
+        env ${sdl:+SDL_NO_SIGNAL_HANDLERS=1} TMPDIR="$folder/tmp" "$survey" "--benchmark_filter=$filter" \
+            </dev/null >out.txt 2>err.txt &
         local pid=$! status=0
         for _ in {1..600}; do
-            grep -q "^Load/Level_1/" out.txt && break
+            grep -q "$after" out.txt err.txt && break
             sleep 0.1
         done
         kill -"$signal" $pid
@@ -41,11 +43,12 @@ interrupt() {
         ! grep -q "^$unmeasured/.* ms " out.txt || fail "SIG$signal did not stop $unmeasured: $(cat out.txt)"
         [[ -z $(ls -A tmp) ]] || fail "SIG$signal left $(ls tmp)"
     done <<'CASES'
-INT   ^Load/                           Load/Level_12
-TERM  ^Load/                           Load/Level_12
-INT   ^(Load/Level_1|Level/Level_12)/  Level/Level_12
-TERM  ^(Load/Level_1|Frame/Level_12)/  Frame/Level_12
-INT   ^(Load/Level_1|Frame/MainMenu)/  Frame/MainMenu
+INT   ^Load/                           ^Load/Level_1/  Load/Level_12
+TERM  ^Load/                           ^Load/Level_1/  Load/Level_12
+INT   ^(Load/Level_1|Level/Level_12)/  ^Load/Level_1/  Level/Level_12
+TERM  ^(Load/Level_1|Frame/Level_12)/  ^Load/Level_1/  Frame/Level_12
+INT   ^(Load/Level_1|Frame/MainMenu)/  ^Load/Level_1/  Frame/MainMenu
+TERM  ^Load/                           ^Running        Load/Level_12  without-sdl
 CASES
 }
 
