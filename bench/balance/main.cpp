@@ -4,6 +4,7 @@
 #include "core/definitions/spell_definition.h"
 #include "core/definitions/tower_definition.h"
 #include "driver/session.h"
+#include "engine/text/strings.h"
 #include "progress/campaign/level_database.h"
 #include "tables.h"
 
@@ -32,6 +33,14 @@ Roster ReadRoster() {
     return roster;
 }
 
+/// A count of seeds, processes or rows, refused in words: CLI11's own ranges print the largest double.
+const CLI::Validator CountFromOne(
+    [](const std::string& text) {
+        const std::optional<int> count = ParseInt(text);
+        return count && *count >= 1 ? "" : Format("a whole number from 1 to {0}", std::numeric_limits<int>::max());
+    },
+    "POSITIVE");
+
 } // namespace
 } // namespace orsk::balance
 
@@ -45,13 +54,13 @@ int main(int argc, char** argv) {
 
     CLI::App parser("Lets the bot play over many seeds, and prints the tables of docs/balance.md.",
                     "orskaldia-balance");
-    parser.add_option("--seeds", runner.seeds)->check(CLI::PositiveNumber)->capture_default_str();
-    parser.add_option("--jobs", runner.jobs)->check(CLI::PositiveNumber)->capture_default_str();
+    parser.add_option("--seeds", runner.seeds)->check(CountFromOne)->capture_default_str();
+    parser.add_option("--jobs", runner.jobs)->check(CountFromOne)->capture_default_str();
     parser
         .add_option("--rows", runner.rows,
                     "Plays only the first rows of each table, as a quick check; casual and earnest play the "
                     "whole campaign all the same. Default: all")
-        ->check(CLI::PositiveNumber);
+        ->check(CountFromOne);
     parser.add_option("tables", names, "Default: all")->check(CLI::IsMember(names));
     CLI11_PARSE(parser, argc, argv);
 

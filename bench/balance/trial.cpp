@@ -9,7 +9,9 @@
 #include "core/upgrades/upgrade_stage_generator.h"
 #include "driver/session.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sys/mman.h>
@@ -99,38 +101,125 @@ bool PlayIn(const std::string& folder, const Trial& trial, int seed, Report& rep
     }
 }
 
-[[noreturn]] void RunChild(const Trial& trial, int seed, Report& report) {
-    std::string folder = std::filesystem::temp_directory_path() / "orskaldia-balance-XXXXXX";
-    const bool played = mkdtemp(folder.data()) && PlayIn(folder, trial, seed, report);
-    std::filesystem::remove_all(folder);
+/// Plays one run in a forked child, which ends here whatever the game throws: unwinding would carry it on into the
+/// parent's loop, as a second parent.
+[[noreturn]] void RunChild(const std::string& folder, const Trial& trial, int seed, Report& report) {
+    bool played = false;
+    try {
+        played = PlayIn(folder, trial, seed, report);
+    } catch (const std::exception& failure) {
+        std::cerr << "seed " << seed << ": " << failure.what() << '\n';
+    } catch (...) {
+        std::cerr << "seed " << seed << ": the game threw something that is no exception\n";
+    }
     _exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-bool NextChildSucceeds() {
-    int status = 0;
-    return wait(&status) > 0 && status == 0;
+/// A child that plays one run in a folder of its own. The parent removes the folder once the child has ended, so that
+/// a child killed by a signal leaves nothing behind either.
+struct Child {
+    pid_t pid = 0;
+    int run = 0;
+    std::string folder;
+};
+
+/// Starts a child on a run, in a new folder in `temporary`.
+Child Start(const std::filesystem::path& temporary, int run, const Trial& trial, int seed, Report& report) {
+    std::string folder = temporary / "orskaldia-balance-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        throw std::system_error(errno, std::generic_category(), "Cannot make " + folder);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        RunChild(folder, trial, seed, report);
+    }
+    if (pid < 0) {
+        const int error = errno;
+        std::filesystem::remove(folder);
+        throw std::system_error(error, std::generic_category(), "Cannot start a run");
+    }
+    return {pid, run, folder};
+}
+
+/// How a child ended, or nothing when it played its run through.
+std::optional<std::string> Failure(int status) {
+    if (WIFSIGNALED(status)) {
+        return Format("it was ended by signal {0} ({1})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    }
+    if (WEXITSTATUS(status) != EXIT_SUCCESS) {
+        return Format("it exited with {0}", WEXITSTATUS(status));
+    }
+    return std::nullopt;
+}
+
+/// Waits until one of the children ends, and removes its folder. It gives the child's run and how that failed.
+std::pair<int, std::optional<std::string>> EndNext(std::vector<Child>& children) {
+    while (true) {
+        int status = 0;
+        const pid_t pid = wait(&status);
+        if (pid < 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category(), "Cannot wait for the runs");
+        }
+        if (const auto child = std::ranges::find(children, pid, &Child::pid); child != children.end()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(child->folder, ignored);
+            const int run = child->run;
+            children.erase(child);
+            return {run, Failure(status)};
+        }
+    }
+}
+
+/// What a run played, for a person reading why it failed.
+std::string Describe(const Trial& trial, int seed) {
+    const Loadout& loadout = trial.loadout;
+    const auto part = [](const std::string& chosen, const std::string& otherwise, int level) {
+        return Format("{0} at level {1}", chosen.empty() ? otherwise : chosen, level);
+    };
+    return Format("{0}, {1} on {2}, {3}, {4}, {5}, seed {6}", trial.scene.empty() ? "the campaign" : trial.scene,
+                  trial.effort, trial.difficulty,
+                  part(Join(loadout.towers, " and "), "the first towers", loadout.towerLevel),
+                  part(loadout.spell, "the first spell", loadout.spellLevel),
+                  part(loadout.hero, "the first hero", loadout.heroLevel), seed);
+}
+
+/// How many runs the trials make, refused beyond what a count holds.
+int RunsOf(const std::vector<Trial>& trials, int seeds) {
+    if (seeds > std::numeric_limits<int>::max() / Max(Count(trials), 1)) {
+        throw std::runtime_error(
+            Format("{0} seeds of {1} trials are more runs than can be counted", seeds, Count(trials)));
+    }
+    return Count(trials) * seeds;
 }
 
 } // namespace
 
 std::vector<Runs> Runner::Play(const std::vector<Trial>& trials) const {
-    const int total = Count(trials) * seeds;
+    const int total = RunsOf(trials, seeds);
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
     const std::size_t bytes = total * sizeof(Report);
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
-        throw std::runtime_error("no memory for the reports");
+        throw std::runtime_error(Format("There is no memory for the reports of {0} runs", total));
     }
     const std::span reports(static_cast<Report*>(shared), total);
 
     int failures = 0;
-    for (int started = 0, ended = 0; ended < total;) {
-        if (started == total || started - ended == jobs) {
-            failures += !NextChildSucceeds();
-            ++ended;
-        } else if (fork() == 0) {
-            RunChild(trials[started / seeds], started % seeds + 1, reports[started]);
-        } else {
-            ++started;
+    const auto fail = [&](int run, const std::string& why) {
+        std::cerr << Describe(trials[run / seeds], run % seeds + 1) << ": " << why << '\n';
+        ++failures;
+    };
+    std::vector<Child> children;
+    for (int run = 0; run < total || !children.empty();) {
+        if (run < total && Count(children) < jobs) {
+            try {
+                children.push_back(Start(temporary, run, trials[run / seeds], run % seeds + 1, reports[run]));
+            } catch (const std::system_error& failure) {
+                fail(run, failure.what());
+            }
+            ++run;
+        } else if (const auto [ended, failure] = EndNext(children); failure) {
+            fail(ended, *failure);
         }
     }
 
