@@ -8,6 +8,7 @@
 #include "core/save/save_settings.h"
 #include "core/upgrades/upgrade_stage_generator.h"
 #include "driver/session.h"
+#include "driver/temporary_folder.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 
@@ -123,22 +124,23 @@ struct Child {
     std::string folder;
 };
 
-/// Starts a child on a run, in a new folder in `temporary`.
-Child Start(const std::filesystem::path& temporary, int run, const Trial& trial, int seed, Report& report) {
-    std::string folder = temporary / "orskaldia-balance-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        throw std::system_error(errno, std::generic_category(), "Cannot make " + folder);
+/// Starts a child on a run, in a new temporary folder.
+Child Start(int run, const Trial& trial, int seed, Report& report) {
+    std::string problem;
+    const std::optional<std::string> folder = driver::MakeTemporaryFolder("orskaldia-balance", problem);
+    if (!folder) {
+        throw std::runtime_error(problem);
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        RunChild(folder, trial, seed, report);
+        RunChild(*folder, trial, seed, report);
     }
     if (pid < 0) {
         const int error = errno;
-        std::filesystem::remove(folder);
+        std::filesystem::remove(*folder);
         throw std::system_error(error, std::generic_category(), "Cannot start a run");
     }
-    return {pid, run, folder};
+    return {pid, run, *folder};
 }
 
 /// How a child ended, or nothing when it played its run through.
@@ -196,7 +198,6 @@ int RunsOf(const std::vector<Trial>& trials, int seeds) {
 
 std::vector<Runs> Runner::Play(const std::vector<Trial>& trials) const {
     const int total = RunsOf(trials, seeds);
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
     const std::size_t bytes = total * sizeof(Report);
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
@@ -213,8 +214,8 @@ std::vector<Runs> Runner::Play(const std::vector<Trial>& trials) const {
     for (int run = 0; run < total || !children.empty();) {
         if (run < total && Count(children) < jobs) {
             try {
-                children.push_back(Start(temporary, run, trials[run / seeds], run % seeds + 1, reports[run]));
-            } catch (const std::system_error& failure) {
+                children.push_back(Start(run, trials[run / seeds], run % seeds + 1, reports[run]));
+            } catch (const std::runtime_error& failure) {
                 fail(run, failure.what());
             }
             ++run;
