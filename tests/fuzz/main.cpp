@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         }
         const std::filesystem::path folder = std::filesystem::canonical(argument, unreadable);
         if (!unreadable && IsWithin(folder, content)) {
-            std::fprintf(stderr, "%s is in the game's content, which a fuzzer must not write into: give it a folder of "
-                                 "its own, such as build/fuzz/corpus/" FUZZ_TARGET ".\n", (*argv)[index]);
+            std::fprintf(stderr,
+                         "%s is in the game's content, which a fuzzer must not write into: give it a folder of "
+                         "its own, such as build/fuzz/corpus/" FUZZ_TARGET ".\n",
+                         (*argv)[index]);
             std::exit(2);
         }
     }
