@@ -1,3 +1,4 @@
+#include "battle/enemies/enemy_motor.h"
 #include "battle/towers/tower.h"
 #include "core/definitions/definition_database.h"
 #include "core/definitions/spell_definition.h"
@@ -133,6 +134,22 @@ TEST_F(FirstPlayableTest, ASpellDisarmedBeforeTheBossIsAskedForAgain) {
     PlayUntil(player, "SpellPrompt");
     Tap({"SpellPrompt", "Spell"});
     player.WaitUntilVisible("SpellPrompt");
+    EXPECT_TRUE(PlayLevel(player));
+}
+
+TEST_F(FirstPlayableTest, ABossOutOfViewIsAimedAtOnTheGround) {
+    // A slow boss, a narrow window or a camera drawn in may leave the boss beyond the edge of the view when the lesson
+    // asks for it. A throw anywhere on the ground ends the lesson, as it does for a player who sees no boss to tap.
+    Launch();
+    player.WaitUntilScene("Level_Tutorial");
+    PlayUntil(player, "SpellPrompt");
+    for (EnemyMotor& enemy : FindAll<EnemyMotor>()) {
+        if (enemy.IsBoss) {
+            enemy.object.SetPosition({-60, enemy.Position().y, enemy.Position().z});
+        }
+    }
+    player.Tap("SpellPrompt");
+    ASSERT_FALSE(Player::Sees("AimHand"));
     EXPECT_TRUE(PlayLevel(player));
 }
 

@@ -106,9 +106,15 @@ private:
         if (Tap("TutorialContinue") || Tap("SpellPrompt") || Tap("AbilityPrompt")) {
             return true;
         }
-        const auto hand = std::ranges::find(interface, "AimHand", Name);
-        return hand != interface.end() ? Tap(&*hand)
-                                       : !Shows("Card1") && Tap(Best(Layer::Marker, [](const Sight&) { return 0.f; }));
+        if (const auto hand = std::ranges::find(interface, "AimHand", Name); hand != interface.end()) {
+            return Tap(&*hand);
+        }
+        // The boss that the hand points at may be beyond the edge of the view, and a throw anywhere on the ground ends
+        // the lesson too. Else the fight would tap the armed spell, which disarms it, and the lesson would start over.
+        if (FindNamed("AimHand")) {
+            return TapGround(Vec3::FromXZ(map.PlayArea().Center()));
+        }
+        return !Shows("Card1") && Tap(Best(Layer::Marker, [](const Sight&) { return 0.f; }));
     }
 
     bool ActsOnAWhim() const { return effort == Effort::Casual && !memory.whim.Chance(CasualJudgement); }

@@ -142,6 +142,11 @@ void FollowMenuTutorial(const Player& player) {
         }
         player.Type("Sigrid");
     }
+    // The map opens at the newest level that is open. A damaged record may have opened others with the lessons still
+    // ahead, and then the first level, to which they lead, lies out of view.
+    if (Player::Sees("CampaignMap") && !Player::CanTap("Level_1")) {
+        player.ScrollTo("Level_1");
+    }
     TapAny(player,
            {"ConfirmName", "Ok", "StartLevel", "PlayHighlight", "Level_1", "Campaign", "Play", "Close", "Back"});
 }

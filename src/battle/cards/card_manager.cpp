@@ -166,7 +166,13 @@ void CardManager::DealOwedHand() {
 
 Routine CardManager::DealAfterCameraReset() {
     co_await BetterCameraController::Instance()->ResetZoomBeforeCardUI([] {});
-    co_await Until([] { return Time::Scale() > 0; });
+    if (Time::Scale() == 0) {
+        // What stopped the game meanwhile has the screen until it resumes, and the world too: the tutorial's spell
+        // lesson waits for a throw on the ground, which a locked world would never let through.
+        LockWorld(false);
+        co_await Until([] { return Time::Scale() > 0; });
+        LockWorld(true);
+    }
     Deal(Hand::LevelUp);
 }
 

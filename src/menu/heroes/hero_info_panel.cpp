@@ -57,7 +57,7 @@ void HeroInfoPanelView::ShowLevelCap() {
     raiseCapButton
         ->SetPrice(rules.levelCapIncreaseResource->resourceIcon, Format("{0}/{1}", held, rules.levelCapIncreaseCost))
         .SetAffordable(held >= rules.levelCapIncreaseCost)
-        .SetText(Format("Raise to {0}", cap + rules.levelCapIncreaseAmount));
+        .SetText(Format("Raise to {0}", SaturatingAdd(cap, rules.levelCapIncreaseAmount)));
 }
 
 void HeroInfoPanelView::OpenUpgradePanel() const {

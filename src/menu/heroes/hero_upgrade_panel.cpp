@@ -83,10 +83,11 @@ void HeroUpgradePanelView::UpdateUpgradeCosts() {
         return;
     }
     const int need = HeroStatUpgradeManager::GetXPForLevel(record.CurrentLevel);
+    const int banked = HeroStatUpgradeManager::GetBankedXP(record);
     const int inBooks = HeroStatUpgradeManager::GetTotalAvailableXP();
-    const bool reaches = inBooks >= need - record.currentXP;
-    experienceBar->SetProgress(record.currentXP, need).label.SetText("XP {0}/{1}", record.currentXP, need);
-    experienceBar->trail = Clamp01((float(record.currentXP) + float(inBooks)) / float(need));
+    const bool reaches = inBooks >= need - banked;
+    experienceBar->SetProgress(banked, need).label.SetText("XP {0}/{1}", banked, need);
+    experienceBar->trail = Clamp01((float(banked) + float(inBooks)) / float(need));
     books->label.SetText("{0} XP", inBooks).SetColor(reaches ? Color::White : Theme::Get().bad);
     if (affordable && !reaches) {
         price->hint.SetText(inBooks > 0 ? "Too few books for a level: they are banked, and no gold is spent."

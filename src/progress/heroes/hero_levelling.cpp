@@ -61,8 +61,11 @@ HeroRuntimeData HeroStatUpgradeManager::InitRuntimeData(const HeroInnitSO& hero)
     return data;
 }
 
+int HeroStatUpgradeManager::GetBankedXP(const HeroSaveData& record) { return Max(record.currentXP, 0); }
+
 bool HeroStatUpgradeManager::BooksReachNextLevel(const HeroSaveData& record) {
-    const int missing = GetXPForLevel(record.CurrentLevel) - record.currentXP;
+    // Both are at least 0, so this cannot overflow.
+    const int missing = GetXPForLevel(record.CurrentLevel) - GetBankedXP(record);
     return missing > 0 && GetTotalAvailableXP() >= missing;
 }
 
@@ -91,16 +94,18 @@ bool HeroStatUpgradeManager::TryLevelUp(const HeroInnitSO& hero) {
 bool HeroStatUpgradeManager::HandleUpgrade(const HeroInnitSO& hero) {
     const PurchaseScope purchase;
     HeroSaveData& record = PlayerSave().heroes[hero.HeroID];
-    const int gained = ConsumeXPBooks(GetXPForLevel(record.CurrentLevel) - record.currentXP);
+    const int gained = ConsumeXPBooks(GetXPForLevel(record.CurrentLevel) - GetBankedXP(record));
     if (gained == 0) {
         Log::Warning("[HeroStatUpgradeManager] Yeterli XP kitabı yok!");
         return false;
     }
-    record.currentXP += gained;
+    record.currentXP = SaturatingAdd(GetBankedXP(record), gained);
 
     HeroRuntimeData data = InitRuntimeData(hero);
     const std::vector<UpgradeInfo>& stages = hero.heroStatUpgradeStagesSO->UpgradeStages;
-    while (record.currentXP >= GetXPForLevel(record.CurrentLevel) && record.CurrentLevel < Count(stages)) {
+    // A damaged record's level may lie outside the track, and then it takes no step.
+    while (record.CurrentLevel >= 0 && record.CurrentLevel < Count(stages) &&
+           record.currentXP >= GetXPForLevel(record.CurrentLevel)) {
         record.currentXP -= GetXPForLevel(record.CurrentLevel);
         data.ApplyUpgrade(stages[record.CurrentLevel++]);
         record.Health = data.Health;

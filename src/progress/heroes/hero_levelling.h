@@ -26,6 +26,9 @@ public:
     /// The hero's working record, as the save has it.
     static HeroRuntimeData InitRuntimeData(const HeroInnitSO& hero);
 
+    /// The experience banked in the record towards its next level. The game banks none below 0; a damaged record's
+    /// count below that is none.
+    static int GetBankedXP(const HeroSaveData& record);
     /// Whether the books and the experience banked in the record reach its next level.
     static bool BooksReachNextLevel(const HeroSaveData& record);
     /// Whether the level-up button takes a level now: the hero is below its cap, the stage's price is held and the

@@ -53,7 +53,7 @@ bool TryRaiseHeroLevelCap(std::string_view heroID) {
                                                        "resource_spend")) {
         return false;
     }
-    record->LevelCapOverride += rules.levelCapIncreaseAmount;
+    record->LevelCapOverride = SaturatingAdd(record->LevelCapOverride, rules.levelCapIncreaseAmount);
     SaveProgress();
     return true;
 }

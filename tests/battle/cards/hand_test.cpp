@@ -1,3 +1,4 @@
+#include "battle/camera/level_camera.h"
 #include "battle/cards/card_level_test.h"
 #include "battle/cards/reroll.h"
 #include "battle/cards/upgrade_cards.h"
@@ -154,6 +155,23 @@ TEST_F(HandTest, AHandWaitsOutAPauseAndNeverOutlastsTheLevel) {
     Advance(1);
     EXPECT_TRUE(Dealt().empty());
     EXPECT_FALSE(InputManager::InteractionLocked());
+}
+
+TEST_F(HandTest, AHandThatTheGameStopsForAsItOpensLeavesTheWorldToWhatStoppedIt) {
+    // The tutorial's spell lesson may stop the game while the camera eases out for a hand, and then waits for a throw
+    // on the ground.
+    Play();
+    Stack({"GoldPurse"});
+    BetterCameraController::Instance()->SetZoomNormalized(0);
+    Advance(1);
+    Hand().ActivateCards();
+    Time::SetScale(0);
+    Advance(1);
+    EXPECT_TRUE(Dealt().empty());
+    EXPECT_FALSE(InputManager::InteractionLocked());
+    Time::SetScale(1);
+    player.WaitUntilVisible("Card1");
+    EXPECT_TRUE(InputManager::InteractionLocked()) << "while the cards are up";
 }
 
 TEST_F(HandTest, AHandStillHoldsTheGameAfterAReviveOverIt) {

@@ -7,6 +7,7 @@
 #include "menu/collection/collection_slot.h"
 #include "menu/collection/loadout_strip.h"
 #include "menu/collection/tower_swap_panel.h"
+#include "menu/heroes/hero_info_panel.h"
 #include "menu/heroes/hero_upgrade_panel.h"
 #include "menu/merge/merge_view_models.h"
 #include "menu/upgrades/instance_page.h"
@@ -254,6 +255,29 @@ TEST_F(CollectionScreenTest, AHerosArrowAndBadgePromiseWhatItsLevelUpButtonDoes)
         HeroStatUpgradeManager::TryLevelUp(Assets::Get<HeroInnitSO>("Bjorn"));
         EXPECT_EQ(record.CurrentLevel, c.levels ? 2 : 1);
     }
+}
+
+TEST_F(CollectionScreenTest, ADamagedHerosPanelCountsTheExperienceThatItsButtonCounts) {
+    // A record may say anything. Experience banked below none counts as none, so two verses make the 80 of level 1.
+    HeroSaveData& record = PlayerSave().heroes["Bjorn"];
+    const HeroUpgradePanelView& panel = *Screen().heroUpgradePanelView;
+    record.currentXP = std::numeric_limits<int>::min();
+    Wallet().Set(Wallet().GetByID("Gold"), 50000);
+    Give("XPBoosterLevel1", 2);
+    Screen().OpenHeroUpgrade("Bjorn");
+    EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/80");
+    EXPECT_EQ(panel.books->label.GetColor(), Color::White);
+    panel.upgradeButton->Click();
+    EXPECT_EQ(record.CurrentLevel, 2);
+    EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/108");
+}
+
+TEST_F(CollectionScreenTest, ADamagedLevelCapOffersNoRaiseAndOverflowsNothing) {
+    PlayerSave().heroes["Bjorn"].LevelCapOverride = std::numeric_limits<int>::max();
+    Screen().OpenHero("Bjorn");
+    const HeroInfoPanelView& page = *Screen().heroInfoPanelView;
+    EXPECT_FALSE(page.levelCapPlate->IsActive()) << "a cap beyond the end of the track buys nothing";
+    EXPECT_EQ(page.raiseCapButton->label.Text(), "Raise to 2147483647");
 }
 
 TEST_F(CollectionScreenTest, EscapeDuringTheFlightChangesNothing) {

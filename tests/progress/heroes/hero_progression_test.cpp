@@ -8,6 +8,8 @@
 #include "progress/heroes/traits.h"
 #include "support/save_test.h"
 
+#include <limits>
+
 namespace orsk {
 namespace {
 
@@ -43,6 +45,59 @@ TEST_F(HeroProgressionTest, BooksGoSmallestFirstAndGoldOnlyWithALevel) {
     EXPECT_EQ(Record("Bjorn").CurrentLevel, 2);
     EXPECT_EQ(Held("Gold"), gold - price);
     EXPECT_EQ(Levelling::GetTotalAvailableXP(), 40 + 150);
+}
+
+TEST_F(HeroProgressionTest, ADamagedRecordPaysOnlyForALevelItGainsAndOverflowsNothing) {
+    // A record may say anything. The sanitizers see an overflow that a release build lets pass, and there the button
+    // could take the gold and give no level. Experience banked below none counts as none: two verses make the 80 that
+    // level 1 needs.
+    constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const struct {
+        int level, banked, capRaise;
+        bool levels;
+    } cases[] = {
+        {1, least, 0, true},   {1, -1000, 0, true},      {1, least, most, true},
+        {1, most, 0, false},   {1, 0, least, false},     {least, 0, 0, false},
+        {-1, least, 0, false}, {50, least, most, false}, {most, least, most, false},
+    };
+    HeroInnitSO& hero = Hero("Bjorn");
+    HeroSaveData& record = Record("Bjorn");
+    const int price = NextHeroStage(hero, record)->ResourceRequirements[0].Amount;
+    const auto fill = [] {
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        Wallet().Set(Wallet().GetByID("XPBoosterLevel1"), 2);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("level {0}, {1} banked, cap raised by {2}", c.level, c.banked, c.capRaise));
+        record.CurrentLevel = c.level;
+        record.currentXP = c.banked;
+        record.LevelCapOverride = c.capRaise;
+        fill();
+        EXPECT_EQ(Levelling::CanLevelUp(hero, record), c.levels);
+        Levelling::TryLevelUp(hero);
+        EXPECT_EQ(record.CurrentLevel, c.levels ? 2 : c.level);
+        EXPECT_EQ(Held("Gold"), c.levels ? 50000 - price : 50000);
+    }
+
+    // The older hero page levels with no price and no cap, but never from outside the track: there it banks.
+    const struct {
+        int level, banked, after;
+    } outside[] = {{least, least, 80}, {-1, -1, 80}, {50, least, 80}, {most, most - 1, most}};
+    for (const auto& c : outside) {
+        SCOPED_TRACE(Format("level {0}, {1} banked", c.level, c.banked));
+        record.CurrentLevel = c.level;
+        record.currentXP = c.banked;
+        fill();
+        EXPECT_TRUE(Levelling::HandleUpgrade(hero));
+        EXPECT_EQ(record.CurrentLevel, c.level);
+        EXPECT_EQ(record.currentXP, c.after);
+    }
+
+    // Nor does the cap's own counter overflow.
+    record.LevelCapOverride = most;
+    Give("LevelCapCrystal", 5);
+    (void)TryRaiseHeroLevelCap("Bjorn");
+    EXPECT_EQ(record.LevelCapOverride, most);
 }
 
 TEST_F(HeroProgressionTest, LevellingOneHeroNeverTakesAnothersStats) {
