@@ -1,4 +1,5 @@
 #include "engine/data/files.h"
+#include "services/device/local_notifications.h"
 #include "services/services.h"
 #include "services/storage/atomic_file.h"
 #include "services/storage/data_folder_lock.h"
@@ -197,6 +198,26 @@ TEST_F(StorageTest, PreferencesAndTheDeviceIdOutliveTheRun) {
     EXPECT_FALSE(Services().Prefs().Has("gone"));
     EXPECT_EQ(Services().DeviceId(), device);
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(StorageTest, SettingsFilesFarLargerThanAnyTakeTheirDefaultsAndAreReplaced) {
+    for (const char* name : {"preferences.json", "device.json", "notifications.json"}) {
+        // Sparse, so that they cost no disk.
+        std::filesystem::resize_file(WriteDataFile(name, ""), std::uintmax_t{1} << 40);
+    }
+    Services().settings.lockStep = false;
+    EXPECT_FALSE(Services().Prefs().Has("kept"));
+    EXPECT_FALSE(Services().Notifications().Find("back"));
+    const std::string device = Services().DeviceId();
+    EXPECT_EQ(device.size(), 32U);
+    EXPECT_TRUE(WasLogged("preferences.json is ignored: it holds more than 1048576 bytes"));
+    Services().Prefs().SetInt("kept", 3);
+    ASSERT_TRUE(Services().Notifications().Schedule("back", "Come back", "", 60));
+
+    RestartEngine();
+    EXPECT_EQ(Services().Prefs().GetInt("kept"), 3);
+    EXPECT_TRUE(Services().Notifications().Find("back"));
+    EXPECT_EQ(Services().DeviceId(), device);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ Result<std::string> MoveAside(const std::string& path) {
 
 Result<std::string> CopyAside(const std::string& path) {
     std::error_code error;
-    const std::optional<std::string> bytes = ReadFile(path, error);
+    const std::optional<std::string> bytes = ReadFile(path, MostBytesRead, error);
     if (!bytes) {
         return Failure{"cannot read " + path + ": " + error.message(), error};
     }
