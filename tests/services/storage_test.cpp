@@ -87,6 +87,20 @@ TEST_F(StorageTest, AWriteThatDoesNotReadBackOrFillsTheDiskLeavesTheOldFile) {
     EXPECT_FALSE(MayExist(path + ".tmp"));
 }
 
+TEST_F(StorageTest, AWriteNeverGoesThroughALinkWhereItsTemporaryFileIsMade) {
+    const std::string mine = WriteDataFile("mine", "mine");
+    const std::string nowhere = dataDir + "/nowhere";
+    for (const std::string& target : {mine, nowhere}) {
+        SCOPED_TRACE(target);
+        std::filesystem::create_symlink(target, path + ".tmp");
+        ASSERT_TRUE(WriteAtomically(path, "new"));
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_FALSE(MayExist(path + ".tmp"));
+    }
+    EXPECT_EQ(ReadFile(mine), "mine");
+    EXPECT_FALSE(MayExist(nowhere));
+}
+
 TEST_F(StorageTest, AnyFlippedByteAndAnyCutIsDetected) {
     ASSERT_TRUE(Open().Store("hoard", Hoard{"Åse", 7}));
     SaveFile file = Open();
