@@ -1,4 +1,5 @@
 #include "engine/data/files.h"
+#include "services/device/local_notifications.h"
 #include "services/services.h"
 #include "services/storage/atomic_file.h"
 #include "services/storage/data_folder_lock.h"
@@ -84,6 +85,20 @@ TEST_F(StorageTest, AWriteThatDoesNotReadBackOrFillsTheDiskLeavesTheOldFile) {
     EXPECT_EQ(Open().Load<Hoard>("hoard")->gold, 7);
     EXPECT_EQ(Open().LoadLastGood<Hoard>("hoard")->gold, 7);
     EXPECT_FALSE(MayExist(path + ".tmp"));
+}
+
+TEST_F(StorageTest, AWriteNeverGoesThroughALinkWhereItsTemporaryFileIsMade) {
+    const std::string mine = WriteDataFile("mine", "mine");
+    const std::string nowhere = dataDir + "/nowhere";
+    for (const std::string& target : {mine, nowhere}) {
+        SCOPED_TRACE(target);
+        std::filesystem::create_symlink(target, path + ".tmp");
+        ASSERT_TRUE(WriteAtomically(path, "new"));
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_FALSE(MayExist(path + ".tmp"));
+    }
+    EXPECT_EQ(ReadFile(mine), "mine");
+    EXPECT_FALSE(MayExist(nowhere));
 }
 
 TEST_F(StorageTest, AnyFlippedByteAndAnyCutIsDetected) {
@@ -197,6 +212,26 @@ TEST_F(StorageTest, PreferencesAndTheDeviceIdOutliveTheRun) {
     EXPECT_FALSE(Services().Prefs().Has("gone"));
     EXPECT_EQ(Services().DeviceId(), device);
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(StorageTest, SettingsFilesFarLargerThanAnyTakeTheirDefaultsAndAreReplaced) {
+    for (const char* name : {"preferences.json", "device.json", "notifications.json"}) {
+        // Sparse, so that they cost no disk.
+        std::filesystem::resize_file(WriteDataFile(name, ""), std::uintmax_t{1} << 40);
+    }
+    Services().settings.lockStep = false;
+    EXPECT_FALSE(Services().Prefs().Has("kept"));
+    EXPECT_FALSE(Services().Notifications().Find("back"));
+    const std::string device = Services().DeviceId();
+    EXPECT_EQ(device.size(), 32U);
+    EXPECT_TRUE(WasLogged("preferences.json is ignored: it holds more than 1048576 bytes"));
+    Services().Prefs().SetInt("kept", 3);
+    ASSERT_TRUE(Services().Notifications().Schedule("back", "Come back", "", 60));
+
+    RestartEngine();
+    EXPECT_EQ(Services().Prefs().GetInt("kept"), 3);
+    EXPECT_TRUE(Services().Notifications().Find("back"));
+    EXPECT_EQ(Services().DeviceId(), device);
 }
 
 } // namespace

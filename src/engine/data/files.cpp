@@ -16,16 +16,23 @@ struct FileCloser {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes) {
     std::error_code error;
-    return ReadFile(path, error);
+    return ReadFile(path, mostBytes, error);
 }
 
-std::optional<std::string> ReadFile(const std::string& path, std::error_code& error) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes, std::error_code& error) {
     // Only a regular file has a size; anything else is refused here, before an open that could wait on it.
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         return std::nullopt;
+    }
+    const auto tooLarge = [&] {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    };
+    if (size > mostBytes) {
+        return tooLarge();
     }
     const auto failed = [&] {
         error.assign(errno, std::generic_category());
@@ -35,11 +42,14 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code& er
     if (!file) {
         return failed();
     }
+    // Nothing is made room for from the size, nor trusted to it: the file may grow as it is read.
     std::string bytes;
-    bytes.reserve(size);
     // To the end of the file as it was opened, which a rename since may have made another.
     std::array<char, 4096> chunk{};
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        if (count > mostBytes - bytes.size()) {
+            return tooLarge();
+        }
         bytes.append(chunk.data(), count);
     }
     if (std::ferror(file.get())) {

@@ -18,6 +18,9 @@ using Json = nlohmann::ordered_json;
 /// Deeper nesting is refused, so that hostile text cannot overflow the stack.
 constexpr int DeepestNesting = 64;
 
+/// The largest file of the shipped content holds under 20 KB.
+constexpr std::size_t MostContentFileBytes = std::size_t{16} << 20;
+
 std::optional<Json> Parse(std::string_view text, bool refuseRepeatedKeys, Problems& problems) {
     std::vector<std::vector<std::string>> keys;
     const auto watch = [&](int depth, Json::parse_event_t event, const Json& parsed) {
@@ -280,9 +283,12 @@ private:
 
     void Open(const std::string& folder, const std::string& file) {
         problems.place = file;
-        std::optional<std::string> bytes = ReadFile(folder + '/' + file);
+        std::error_code unread;
+        std::optional<std::string> bytes = ReadFile(folder + '/' + file, MostContentFileBytes, unread);
         const auto loader = std::ranges::find_if(types.loaders, [&](const auto& l) { return file.ends_with(l.first); });
-        if (!bytes) {
+        if (unread == std::errc::file_too_large) {
+            problems.Add("holds more than {0} bytes", MostContentFileBytes);
+        } else if (!bytes) {
             problems.Add("cannot be read");
         } else if (loader != types.loaders.end()) {
             loader->second(file, std::move(*bytes), problems);

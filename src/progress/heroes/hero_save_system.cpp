@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "services/storage/json_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ void HeroSaveEntry::Fields(Archive& a) { a("heroID", heroID)("data", data); }
 void AllHeroesSaveData::Fields(Archive& a) { a("heroes", heroes); }
 
 AllHeroesSaveData HeroSaveSystem::LoadAllData() {
-    const std::optional<std::string> text = ReadFile(FilePath());
+    const std::optional<std::string> text = ReadFile(FilePath(), MostJsonFileBytes);
     return text ? FromJson<AllHeroesSaveData>(*text).value_or(AllHeroesSaveData()) : AllHeroesSaveData();
 }
 

@@ -52,8 +52,11 @@ private:
     int descriptor;
 };
 
+/// Writes a file of its own at `path`: whatever stands there is removed first, so that the bytes never go through a
+/// link to some other file.
 Result<> WriteChecked(const std::string& path, std::string_view bytes, Durability durability, const auto& reached) {
-    const OpenFile file(path, O_RDWR | O_CREAT | O_TRUNC);
+    unlink(path.c_str());
+    const OpenFile file(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen()) {
         return SystemFailure("create", path);
     }
@@ -140,7 +143,7 @@ Result<std::string> MoveAside(const std::string& path) {
 
 Result<std::string> CopyAside(const std::string& path) {
     std::error_code error;
-    const std::optional<std::string> bytes = ReadFile(path, error);
+    const std::optional<std::string> bytes = ReadFile(path, MostBytesRead, error);
     if (!bytes) {
         return Failure{"cannot read " + path + ": " + error.message(), error};
     }

@@ -8,9 +8,16 @@
 
 namespace orsk {
 
-/// Nothing when the file is absent, and also, with a warning, when it is malformed.
+/// Each such file holds a few values, in well under a kilobyte; anything longer is not one of them.
+constexpr std::size_t MostJsonFileBytes = std::size_t{1} << 20;
+
+/// Nothing when the file is absent, and also, with a warning, when it is malformed or too large.
 template <class T> std::optional<T> ReadJsonFile(const std::string& path) {
-    const std::optional<std::string> text = ReadFile(path);
+    std::error_code unread;
+    const std::optional<std::string> text = ReadFile(path, MostJsonFileBytes, unread);
+    if (unread == std::errc::file_too_large) {
+        Log::Warning("{0} is ignored: it holds more than {1} bytes", path, MostJsonFileBytes);
+    }
     if (!text) {
         return std::nullopt;
     }

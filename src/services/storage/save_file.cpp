@@ -15,10 +15,14 @@ using Json = nlohmann::ordered_json;
 /// Far beyond any record, and far short of what would exhaust the stack.
 constexpr int DeepestNesting = 64;
 
-/// A failure carries the system's reason, as a file that may not be read may well hold a record.
+/// A failure carries the system's reason, as a file that may not be read may well hold a record. A file larger than
+/// any save holds none, and has no such reason: it is damaged.
 Result<std::string> ReadBytes(const std::string& path) {
     std::error_code error;
-    std::optional<std::string> bytes = ReadFile(path, error);
+    std::optional<std::string> bytes = ReadFile(path, SaveFile::MostBytes, error);
+    if (error == std::errc::file_too_large) {
+        return Failure{Format("{0} is not a save file: it holds more than {1} bytes", path, SaveFile::MostBytes)};
+    }
     if (!bytes) {
         return Failure{Format("cannot read {0}: {1}", path, error.message()), error};
     }

@@ -13,6 +13,9 @@ enum class Encryption { Aes, None };
 /// fails; it never makes one up. A write is atomic and cheap, and a last good copy follows it to the disk.
 class SaveFile {
 public:
+    /// A late-game career's save holds about 54 KB. A file of more than this is damaged, and is never taken in.
+    static constexpr std::size_t MostBytes = std::size_t{64} << 20;
+
     SaveFile(std::string file, std::string_view password);
     ~SaveFile();
 

@@ -163,6 +163,42 @@ TEST_F(MetaSaveManagerTest, ABadSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {
     EXPECT_EQ(PlayerSave().playerName, "Åse") << "as after a power cut";
 }
 
+TEST_F(MetaSaveManagerTest, AFileFarLargerThanAnySaveIsKeptAsideUnread) {
+    Give("Gold", 5);
+    QuitWithProgress();
+    // Sparse, so that they cost no disk. The save's last good copy stays as it was written.
+    const std::uintmax_t huge = std::uintmax_t{1} << 40;
+    const std::string image = WriteDataFile("disk.img", "");
+    std::filesystem::resize_file(image, huge);
+    std::filesystem::resize_file(WriteDataFile("SaveFile.gsv", ""), huge);
+    MetaSaveManager::EnsureLoaded();
+    EXPECT_EQ(PlayerSave().playerName, "Åse");
+    EXPECT_EQ(Held("Gold"), 105);
+    EXPECT_EQ(std::filesystem::file_size(file + ".bad-1"), huge);
+    EXPECT_TRUE(WasLogged("it holds more than 67108864 bytes"));
+
+    RestartEngine();
+    LoadShippedContent();
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(image, file);
+    MetaSaveManager::EnsureLoaded();
+    EXPECT_EQ(PlayerSave().playerName, "Åse") << "behind a link to a huge file";
+    EXPECT_EQ(Held("Gold"), 105);
+    EXPECT_EQ(std::filesystem::read_symlink(file + ".bad-2"), image);
+    EXPECT_EQ(std::filesystem::file_size(image), huge);
+
+    RestartEngine();
+    LoadShippedContent();
+    WriteDataFile("SaveFile.gsv", "torn");
+    std::filesystem::resize_file(file + ".good", huge);
+    AllowError("Creating fresh encrypted save");
+    MetaSaveManager::EnsureLoaded();
+    EXPECT_EQ(PlayerSave().playerName, "") << "a new record, as both files are damaged";
+    EXPECT_EQ(ReadFile(file + ".bad-3"), "torn");
+    EXPECT_EQ(std::filesystem::file_size(file + ".good.bad-1"), huge);
+    EXPECT_TRUE(SaveProgress());
+}
+
 TEST_F(MetaSaveManagerTest, UnderAnotherPasswordANewRecordIsMadeAndBothOldFilesAreKept) {
     QuitWithProgress();
     const std::string sound = *ReadFile(file);

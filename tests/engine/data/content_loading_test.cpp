@@ -4,6 +4,8 @@
 #include "engine/time/date_time.h"
 #include "support/engine_test.h"
 
+#include <filesystem>
+
 namespace orsk {
 namespace {
 
@@ -23,6 +25,9 @@ class ContentLoadingTest : public EngineTest {
 protected:
     std::string Load(std::string_view json) {
         WriteDataFile("content/totems.json", json);
+        return LoadWritten();
+    }
+    std::string LoadWritten() {
         AssetTypes types;
         types.Add<Totem>();
         return Join(LoadContent(dataDir + "/content", types), "\n");
@@ -52,6 +57,12 @@ TEST_F(ContentLoadingTest, EveryFaultIsReportedAtOnceWithFileAndKey) {
                              "C: unknown $type 'Statue'", "'radius' appears twice"}) {
         EXPECT_TRUE(Contains(report, line)) << line << " is not in:\n" << report;
     }
+}
+
+TEST_F(ContentLoadingTest, AFileFarLargerThanAnyOfTheContentIsNotRead) {
+    // Sparse, so that it costs no disk.
+    std::filesystem::resize_file(WriteDataFile("content/totems.json", ""), (std::uintmax_t{16} << 20) + 1);
+    EXPECT_EQ(LoadWritten(), "totems.json: holds more than 16777216 bytes");
 }
 
 TEST_F(ContentLoadingTest, ChecksRunOnceAllIsRead) {

@@ -8,6 +8,7 @@
 #include "progress/heroes/traits.h"
 #include "support/save_test.h"
 
+#include <filesystem>
 #include <limits>
 
 namespace orsk {
@@ -175,6 +176,9 @@ TEST_F(HeroProgressionTest, TheOlderFileIsReadButNeverWritten) {
     EXPECT_EQ(Count(HeroSaveSystem::SaveHeroData("Hel", thor).heroes), 2);
     EXPECT_EQ(Count(HeroSaveSystem::LoadAllData().heroes), 1);
     HeroSaveSystem::DeleteAllHeroData();
+    EXPECT_TRUE(HeroSaveSystem::LoadAllData().heroes.empty());
+    // Sparse, so that it costs no disk; no such file was ever written.
+    std::filesystem::resize_file(WriteDataFile("all_heroes_data.json", ""), std::uintmax_t{1} << 40);
     EXPECT_TRUE(HeroSaveSystem::LoadAllData().heroes.empty());
 }
 
