@@ -28,7 +28,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App parser("Orskaldia: hold the hall against the horde.", "orskaldia");
     parser.set_version_flag("--version", std::string("Orskaldia ") + Application::Version());
     parser.add_option("--data-dir", launch.dataDir, "Where progress is kept (default: ~/.local/share/orskaldia)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check([](const std::string& text) { return text.empty() ? "needs a folder" : ""; });
     parser.add_option("--services", launch.servicesFile, "The world of mail, chat and scores; players may share one")
         ->type_name("FILE");
     parser.add_option("--size", size, "The window's size (default: 1280x720)")
@@ -45,10 +46,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         line.exitCode = parser.exit(error);
+        return line;
     }
     launch.screenSize = ParseScreenSize(size).value_or(launch.screenSize);
     if (launch.dataDir.empty()) {
         launch.dataDir = DefaultDataDir(launch.developer);
+    }
+    // Checking the content needs no data folder.
+    if (launch.dataDir.empty() && !line.checkContent) {
+        line.exitCode = parser.exit(
+            CLI::ValidationError("No home folder is known (HOME is not set): name a data folder with --data-dir."));
     }
     return line;
 }

@@ -38,6 +38,14 @@ refusals() {
     refuses "file/data" "$game" --data-dir file/data
     refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir data
     [[ ! -e data/SaveFile.gsv ]] || fail "a refused launch wrote a save"
+
+    # Where no data folder is given or known, nothing is written, not even the default folder.
+    local bare=(env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+    refuses "No home folder is known (HOME is not set): name a data folder with --data-dir." \
+        "${bare[@]}" -u HOME "$game"
+    "${bare[@]}" -u HOME "$game" --check-content >/dev/null || fail "checking the content needed a home"
+    refuses "--data-dir: needs a folder" "${bare[@]}" HOME="$folder/home" "$game" --data-dir ""
+    [[ ! -e home ]] || fail "an empty --data-dir took the default folder"
 }
 
 installed() {

@@ -258,18 +258,26 @@ TEST_F(CollectionScreenTest, AHerosArrowAndBadgePromiseWhatItsLevelUpButtonDoes)
 }
 
 TEST_F(CollectionScreenTest, ADamagedHerosPanelCountsTheExperienceThatItsButtonCounts) {
-    // A record may say anything. Experience banked below none counts as none, so two verses make the 80 of level 1.
+    // A record may say anything. Experience banked below none counts as none, so two verses make the 80 of level 1:
+    // the books reach the level, the trail fills the bar, and no hint says that they fall short.
     HeroSaveData& record = PlayerSave().heroes["Bjorn"];
     const HeroUpgradePanelView& panel = *Screen().heroUpgradePanelView;
-    record.currentXP = std::numeric_limits<int>::min();
-    Wallet().Set(Wallet().GetByID("Gold"), 50000);
-    Give("XPBoosterLevel1", 2);
-    Screen().OpenHeroUpgrade("Bjorn");
-    EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/80");
-    EXPECT_EQ(panel.books->label.GetColor(), Color::White);
-    panel.upgradeButton->Click();
-    EXPECT_EQ(record.CurrentLevel, 2);
-    EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/108");
+    const int level = record.CurrentLevel;
+    for (const int banked : {std::numeric_limits<int>::min(), -40}) {
+        SCOPED_TRACE(banked);
+        record.CurrentLevel = level;
+        record.currentXP = banked;
+        Wallet().Set(Wallet().GetByID("Gold"), 50000);
+        Give("XPBoosterLevel1", 2);
+        Screen().OpenHeroUpgrade("Bjorn");
+        EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/80");
+        EXPECT_EQ(panel.books->label.GetColor(), Color::White);
+        EXPECT_EQ(panel.experienceBar->trail, 1);
+        EXPECT_EQ(panel.price->hint.Text(), "");
+        panel.upgradeButton->Click();
+        EXPECT_EQ(record.CurrentLevel, 2);
+        EXPECT_EQ(panel.experienceBar->label.Text(), "XP 0/108");
+    }
 }
 
 TEST_F(CollectionScreenTest, ADamagedLevelCapOffersNoRaiseAndOverflowsNothing) {
