@@ -91,8 +91,21 @@ driver() {
             "$build/orskaldia-bench" --benchmark_filter=Save
     fi
 
-    for line in 'wait inf' 'wait nan' 'tap nan,nan' 'drag 10,10 10,-inf' 'clock +infm' 'monkey inf'; do
+    for line in 'wait inf' 'wait nan' 'tap nan,nan' 'drag 10,10 10,-inf' 'clock +infm' 'monkey inf' \
+        'expect speed < inf' 'expect speed != nan'; do
         refuses "-:2: $line"$'\n'"  failed: expected a finite number" timeout 60 "$drive" - <<<$'wait 1\n'"$line"
+    done
+
+    # Whole numbers compare exactly: 16777416 gold, a new player's 100 and the gift, is past a float's 24 bits, and an
+    # instant in ticks of 100 ns is past a double's 53.
+    local start=$'wait 1\ngive Gold 16777316\nexpect resource Gold == 16777416'
+    local login
+    login=$("$drive" - <<<"$start"$'\nprint save' | grep -o '"lastLoginTime":[0-9]*') || fail "no lastLoginTime saved"
+    login=${login#*:}
+    "$drive" - <<<"$start"$'\nexpect save lastLoginTime == '"$login" || fail "lastLoginTime is not $login"
+    for line in 'expect resource Gold == 16777417' 'expect resource Gold > 16777416' \
+        "expect save lastLoginTime == $((login + 1))" "expect save lastLoginTime < $login"; do
+        refuses "-:4: $line"$'\n'"  failed: it is" "$drive" - <<<"$start"$'\n'"$line"
     done
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace orsk::driver {
@@ -25,14 +26,27 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     return Vec2{*ParseScriptNumber(parts.front()), App().screenSize.y - *ParseScriptNumber(parts.back())};
 }
 
-} // namespace
-
-std::optional<float> ParseScriptNumber(std::string_view text) {
-    const std::optional<float> number = ParseFloat(text);
+template <class Number> std::optional<Number> Finite(std::optional<Number> number, std::string_view text) {
     if (number && !std::isfinite(*number)) {
         throw Stuck(Format("expected a finite number, not {0}", Trim(text)));
     }
     return number;
+}
+
+} // namespace
+
+std::optional<float> ParseScriptNumber(std::string_view text) { return Finite(ParseFloat(text), text); }
+
+std::optional<double> ParseScriptDouble(std::string_view text) {
+    // Written as ParseFloat takes it: surrounding blanks and a leading '+' are allowed.
+    std::string_view number = Trim(text);
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return Finite(error == std::errc() && end == number.data() + number.size() ? std::optional(value) : std::nullopt,
+                  text);
 }
 
 void Player::Wait(float seconds) const {

@@ -51,13 +51,24 @@ Key ParseKey(const std::string& name) {
     throw Stuck("there is no key " + name);
 }
 
-/// Compares as numbers where both sides are, and else as texts.
+/// Whole numbers compare exactly, at 64 bits: a saved instant or a large amount has more digits than a float or a
+/// double keeps. Other numbers compare as doubles, and anything else as texts.
+std::partial_ordering Order(const std::string& left, const std::string& right) {
+    const std::optional<std::int64_t> leftWhole = ParseInt64(left);
+    const std::optional<std::int64_t> rightWhole = ParseInt64(right);
+    if (leftWhole && rightWhole) {
+        return *leftWhole <=> *rightWhole;
+    }
+    const std::optional<double> leftNumber = ParseScriptDouble(left);
+    const std::optional<double> rightNumber = ParseScriptDouble(right);
+    return leftNumber && rightNumber ? *leftNumber <=> *rightNumber : std::partial_ordering(left <=> right);
+}
+
 void Compare(const std::string& actual, Words& words) {
     const std::string relation = words.Take();
     const std::string wanted = words.TakeRest();
-    const std::optional<float> left = ParseFloat(actual);
-    const std::optional<float> right = ParseFloat(wanted);
-    const std::partial_ordering order = left && right ? *left <=> *right : std::partial_ordering(actual <=> wanted);
+    // `has` looks for a text, which may read as no finite number.
+    const std::partial_ordering order = relation == "has" ? std::partial_ordering::unordered : Order(actual, wanted);
     const OrderedMap<std::string, bool> outcomes{{"==", order == 0},
                                                  {"!=", order != 0},
                                                  {"<", order < 0},
