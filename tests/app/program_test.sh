@@ -95,6 +95,9 @@ driver() {
         'expect speed < inf' 'expect speed != nan'; do
         refuses "-:2: $line"$'\n'"  failed: expected a finite number" timeout 60 "$drive" - <<<$'wait 1\n'"$line"
     done
+    for line in 'wait -1' 'monkey -5'; do
+        refuses "-:2: $line"$'\n'"  failed: expected a number of 0 or more" "$drive" - <<<$'wait 1\n'"$line"
+    done
 
     # Whole numbers compare exactly: 16777416 gold, a new player's 100 and the gift, is past a float's 24 bits, and an
     # instant in ticks of 100 ns is past a double's 53.

@@ -80,6 +80,14 @@ void Compare(const std::string& actual, Words& words) {
     Require(outcomes.ValueOr(relation), Format("it is \"{0}\"", actual));
 }
 
+/// A count or a span of time, which cannot run backwards.
+double TakeNonNegative(Words& words) {
+    const double number = words.TakeNumber();
+    // As a float it prints as it was written.
+    Require(number >= 0, Format("expected a number of 0 or more, not {0}", float(number)));
+    return number;
+}
+
 const ResourceTypeSO& TakeResource(Words& words) {
     const std::string id = words.TakeText();
     Require(FindPlayerSave() != nullptr, "the save is not loaded yet");
@@ -96,7 +104,7 @@ void Print(const std::string& line) {
 /// `monkey N`, then `report`, `digest EVERY` or both.
 void RunMonkey(Session& session, Words& words) {
     Monkey monkey(session, session.Seed() + Time::Frame());
-    const int inputs = RoundToInt(words.TakeNumber());
+    const int inputs = RoundToInt(TakeNonNegative(words));
     bool report = false;
     while (!words.AtEnd()) {
         const std::string option = words.Take();
@@ -137,7 +145,7 @@ const OrderedMap<std::string, Command> commands{
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
     {"play campaign", [](Session& s, Words&) { PlayCampaign(s.player, Effort::Earnest, [](const Attempt& a) { Print(Describe(a)); }); }},
 
-    {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
+    {"wait",          [](Session& s, Words& w) { s.player.Wait(float(TakeNonNegative(w))); }},
     {"until scene",   [](Session& s, Words& w) { s.player.WaitUntilScene(w.TakeText()); }},
     {"until visible", [](Session& s, Words& w) { s.player.WaitUntilVisible(w.Take()); }},
     {"until gone",    [](Session& s, Words& w) { s.player.WaitUntilGone(w.Take()); }},
