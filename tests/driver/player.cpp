@@ -7,7 +7,6 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace orsk::driver {
@@ -37,17 +36,7 @@ template <class Number> std::optional<Number> Finite(std::optional<Number> numbe
 
 std::optional<float> ParseScriptNumber(std::string_view text) { return Finite(ParseFloat(text), text); }
 
-std::optional<double> ParseScriptDouble(std::string_view text) {
-    // Written as ParseFloat takes it: surrounding blanks and a leading '+' are allowed.
-    std::string_view number = Trim(text);
-    if (number.starts_with('+')) {
-        number.remove_prefix(1);
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return Finite(error == std::errc() && end == number.data() + number.size() ? std::optional(value) : std::nullopt,
-                  text);
-}
+std::optional<double> ParseScriptDouble(std::string_view text) { return Finite(ParseDouble(text), text); }
 
 void Player::Wait(float seconds) const {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames) {
