@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program, as a person starts it: program_test.sh BUILD_DIR refusals|installed|window|repeats
+# The real program, as a person starts it: program_test.sh BUILD_DIR refusals|installed|window|repeats|driver
 set -euo pipefail
 build=$1
 game=$build/orskaldia
@@ -89,18 +89,41 @@ driver() {
     local shut=shut
     touch shut && chmod 000 shut
     [[ ! -r shut ]] || shut=/proc/sys/vm/compact_memory
-    refuses "Cannot read $shut" "$drive" "$shut"
+    refuses "Cannot read $shut: Permission denied" "$drive" "$shut"
     refuses "/proc/self/mem:1"$'\n'"  failed: the rest of the script cannot be read" "$drive" /proc/self/mem
     refuses "the rest of the script cannot be read" "$drive" - </
 
-    refuses "Cannot make a temporary folder in $folder/nowhere" env TMPDIR="$folder/nowhere" "$drive" empty
+    refuses "Cannot make a temporary folder in $folder/nowhere: No such file or directory" \
+        env TMPDIR="$folder/nowhere" "$drive" empty
     if [[ -x $build/orskaldia-bench ]]; then
         refuses "Cannot make a temporary folder in $folder/nowhere" env TMPDIR="$folder/nowhere" \
             "$build/orskaldia-bench" --benchmark_filter=Save
     fi
 
-    for line in 'wait inf' 'wait nan' 'tap nan,nan' 'drag 10,10 10,-inf' 'clock +infm' 'monkey inf'; do
+    # Its own data folder goes with it, whether the script passes or fails.
+    mkdir tmp
+    TMPDIR="$folder/tmp" "$drive" - <<<'wait 1' || fail "a wait failed"
+    refuses "failed: it is" env TMPDIR="$folder/tmp" "$drive" - <<<$'wait 1\nexpect speed == 7'
+    [[ -z $(ls -A tmp) ]] || fail "the driver left $(ls tmp)"
+
+    for line in 'wait inf' 'wait nan' 'tap nan,nan' 'drag 10,10 10,-inf' 'clock +infm' 'monkey inf' \
+        'expect speed < inf' 'expect speed != nan'; do
         refuses "-:2: $line"$'\n'"  failed: expected a finite number" timeout 60 "$drive" - <<<$'wait 1\n'"$line"
+    done
+    for line in 'wait -1' 'monkey -5'; do
+        refuses "-:2: $line"$'\n'"  failed: expected a number of 0 or more" "$drive" - <<<$'wait 1\n'"$line"
+    done
+
+    # Whole numbers compare exactly: 16777416 gold, a new player's 100 and the gift, is past a float's 24 bits, and an
+    # instant in ticks of 100 ns is past a double's 53.
+    local start=$'wait 1\ngive Gold 16777316\nexpect resource Gold == 16777416'
+    local login
+    login=$("$drive" - <<<"$start"$'\nprint save' | grep -o '"lastLoginTime":[0-9]*') || fail "no lastLoginTime saved"
+    login=${login#*:}
+    "$drive" - <<<"$start"$'\nexpect save lastLoginTime == '"$login" || fail "lastLoginTime is not $login"
+    for line in 'expect resource Gold == 16777417' 'expect resource Gold > 16777416' \
+        "expect save lastLoginTime == $((login + 1))" "expect save lastLoginTime < $login"; do
+        refuses "-:4: $line"$'\n'"  failed: it is" "$drive" - <<<"$start"$'\n'"$line"
     done
 }
 

@@ -25,15 +25,18 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     return Vec2{*ParseScriptNumber(parts.front()), App().screenSize.y - *ParseScriptNumber(parts.back())};
 }
 
-} // namespace
-
-std::optional<float> ParseScriptNumber(std::string_view text) {
-    const std::optional<float> number = ParseFloat(text);
+template <class Number> std::optional<Number> Finite(std::optional<Number> number, std::string_view text) {
     if (number && !std::isfinite(*number)) {
         throw Stuck(Format("expected a finite number, not {0}", Trim(text)));
     }
     return number;
 }
+
+} // namespace
+
+std::optional<float> ParseScriptNumber(std::string_view text) { return Finite(ParseFloat(text), text); }
+
+std::optional<double> ParseScriptDouble(std::string_view text) { return Finite(ParseDouble(text), text); }
 
 void Player::Wait(float seconds) const {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames) {

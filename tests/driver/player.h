@@ -19,6 +19,8 @@ public:
 /// A number in a script or in an `x,y` target, or nothing when the text is no number. An infinite or undefined one
 /// throws `Stuck`: no wait, count, span or point can take it.
 std::optional<float> ParseScriptNumber(std::string_view text);
+/// The same at double precision, for comparing with what the game shows or has saved.
+std::optional<double> ParseScriptDouble(std::string_view text);
 
 /// The hands of a player. It only looks at the screen and feeds real input, and throws `Stuck` where a player
 /// would be stuck. A target is what `See` takes, or `x,y` in pixels from the top left, as on a screenshot.

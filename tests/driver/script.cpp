@@ -51,13 +51,24 @@ Key ParseKey(const std::string& name) {
     throw Stuck("there is no key " + name);
 }
 
-/// Compares as numbers where both sides are, and else as texts.
+/// Whole numbers compare exactly, at 64 bits: a saved instant or a large amount has more digits than a float or a
+/// double keeps. Other numbers compare as doubles, and anything else as texts.
+std::partial_ordering Order(const std::string& left, const std::string& right) {
+    const std::optional<std::int64_t> leftWhole = ParseInt64(left);
+    const std::optional<std::int64_t> rightWhole = ParseInt64(right);
+    if (leftWhole && rightWhole) {
+        return *leftWhole <=> *rightWhole;
+    }
+    const std::optional<double> leftNumber = ParseScriptDouble(left);
+    const std::optional<double> rightNumber = ParseScriptDouble(right);
+    return leftNumber && rightNumber ? *leftNumber <=> *rightNumber : std::partial_ordering(left <=> right);
+}
+
 void Compare(const std::string& actual, Words& words) {
     const std::string relation = words.Take();
     const std::string wanted = words.TakeRest();
-    const std::optional<float> left = ParseFloat(actual);
-    const std::optional<float> right = ParseFloat(wanted);
-    const std::partial_ordering order = left && right ? *left <=> *right : std::partial_ordering(actual <=> wanted);
+    // `has` looks for a text, which may read as no finite number.
+    const std::partial_ordering order = relation == "has" ? std::partial_ordering::unordered : Order(actual, wanted);
     const OrderedMap<std::string, bool> outcomes{{"==", order == 0},
                                                  {"!=", order != 0},
                                                  {"<", order < 0},
@@ -67,6 +78,14 @@ void Compare(const std::string& actual, Words& words) {
                                                  {"has", Contains(actual, wanted)}};
     Require(outcomes.Contains(relation), "expected one of == != < <= > >= has");
     Require(outcomes.ValueOr(relation), Format("it is \"{0}\"", actual));
+}
+
+/// A count or a span of time, which cannot run backwards.
+double TakeNonNegative(Words& words) {
+    const double number = words.TakeNumber();
+    // As a float it prints as it was written.
+    Require(number >= 0, Format("expected a number of 0 or more, not {0}", float(number)));
+    return number;
 }
 
 const ResourceTypeSO& TakeResource(Words& words) {
@@ -85,7 +104,7 @@ void Print(const std::string& line) {
 /// `monkey N`, then `report`, `digest EVERY` or both.
 void RunMonkey(Session& session, Words& words) {
     Monkey monkey(session, session.Seed() + Time::Frame());
-    const int inputs = RoundToInt(words.TakeNumber());
+    const int inputs = RoundToInt(TakeNonNegative(words));
     bool report = false;
     while (!words.AtEnd()) {
         const std::string option = words.Take();
@@ -126,7 +145,7 @@ const OrderedMap<std::string, Command> commands{
     {"play tutorial", [](Session& s, Words&) { PlayTutorial(s.player); }},
     {"play campaign", [](Session& s, Words&) { PlayCampaign(s.player, Effort::Earnest, [](const Attempt& a) { Print(Describe(a)); }); }},
 
-    {"wait",          [](Session& s, Words& w) { s.player.Wait(float(w.TakeNumber())); }},
+    {"wait",          [](Session& s, Words& w) { s.player.Wait(float(TakeNonNegative(w))); }},
     {"until scene",   [](Session& s, Words& w) { s.player.WaitUntilScene(w.TakeText()); }},
     {"until visible", [](Session& s, Words& w) { s.player.WaitUntilVisible(w.Take()); }},
     {"until gone",    [](Session& s, Words& w) { s.player.WaitUntilGone(w.Take()); }},

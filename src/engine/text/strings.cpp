@@ -77,6 +77,8 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumb
 
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 
+std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
 std::optional<std::vector<int>> ParseVersion(std::string_view text) {
     std::vector<int> numbers;
     for (const std::string& part : Split(text, '.')) {

@@ -24,6 +24,7 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 /// A version's numbers, to be compared as a list: "1.10" is later than "1.9", and the same as "1.10.0".
 std::optional<std::vector<int>> ParseVersion(std::string_view text);
 
