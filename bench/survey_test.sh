@@ -59,6 +59,7 @@ interrupt() {
     done <<'CASES'
 INT   ^Load/                           ^Load/Level_1/  Load/Level_12
 TERM  ^Load/                           ^Load/Level_1/  Load/Level_12
+HUP   ^Load/                           ^Load/Level_1/  Load/Level_12
 INT   ^(Load/Level_1|Level/Level_12)/  ^Load/Level_1/  Level/Level_12
 TERM  ^(Load/Level_1|Frame/Level_12)/  ^Load/Level_1/  Frame/Level_12
 INT   ^(Load/Level_1|Frame/MainMenu)/  ^Load/Level_1/  Frame/MainMenu
