@@ -21,8 +21,8 @@ constexpr int CampaignLevels = 12;
 /// Kept past the run of the game that heard it, so that the benchmarks after it stop too.
 bool quitRequested = false;
 
-/// Set by an interrupt or a termination. The survey takes both signals itself from the start, and SDL leaves a signal
-/// alone that someone has taken, so that none ends it outright before, between or after its windows.
+/// Set by an interrupt, a termination or a hang-up. The survey takes these signals itself from the start, and SDL
+/// leaves a signal alone that someone has taken, so that none ends it outright before, between or after its windows.
 volatile std::sig_atomic_t signalled = 0;
 
 void Hear(int /*signal*/) { signalled = 1; }
@@ -202,8 +202,9 @@ auto* Add(std::string_view name, void (*measure)(benchmark::State&, const std::s
 int main(int argc, char** argv) {
     using namespace orsk;
     using namespace orsk::bench;
-    std::signal(SIGINT, Hear);
-    std::signal(SIGTERM, Hear);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, Hear);
+    }
     for (int level = 1; level <= CampaignLevels; ++level) {
         Add("Load", Load, Format("Level_{0}", level))->Iterations(1);
     }

@@ -14,20 +14,29 @@ bool IsWithin(const std::filesystem::path& inner, const std::filesystem::path& o
     return std::ranges::mismatch(outer, inner).in1 == outer.end();
 }
 
+/// Where a folder lies, or would lie once made: its nearest existing parent with every link resolved, and the rest.
+std::filesystem::path WhereItLies(std::string_view folder, std::error_code& error) {
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? absolute : std::filesystem::weakly_canonical(absolute, error);
+}
+
 } // namespace
 
-// The fuzzer writes what it finds into the first folder that it is given. The build links the game's content beside
-// the programs, where a folder named after the content fuzzer would be that content, so no folder in it is taken.
+// The fuzzer writes what it finds into the first folder that it is given, which -create_missing_dirs makes. The build
+// links the game's content beside the programs, where a folder named after the content fuzzer would be that content,
+// so no folder in it is taken, be it there or yet to be made. A file that it is given is only read.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::error_code error;
     const std::filesystem::path content = std::filesystem::canonical(orsk::ContentFolder(), error);
     for (int index = 1; !error && index < *argc; ++index) {
         const std::string_view argument = (*argv)[index];
-        std::error_code unreadable;
-        if (argument.starts_with('-') || !std::filesystem::is_directory(argument, unreadable)) {
+        std::error_code missing;
+        const std::filesystem::file_status kind = std::filesystem::status(argument, missing);
+        if (argument.starts_with('-') || (std::filesystem::exists(kind) && !std::filesystem::is_directory(kind))) {
             continue;
         }
-        const std::filesystem::path folder = std::filesystem::canonical(argument, unreadable);
+        std::error_code unreadable;
+        const std::filesystem::path folder = WhereItLies(argument, unreadable);
         if (!unreadable && IsWithin(folder, content)) {
             std::fprintf(stderr,
                          "%s is in the game's content, which a fuzzer must not write into: give it a folder of "
