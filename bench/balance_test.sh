@@ -16,6 +16,12 @@ children() {
     grep -l "^PPid:[[:space:]]*$1\$" /proc/[0-9]*/status 2>/dev/null | cut -d/ -f3 || true
 }
 
+# Lets a moment pass while PID plays on, and fails if it has ended.
+running() {
+    kill -0 "$1" 2>/dev/null || fail "SIG$signal: the program ended before its runs were under way: $(cat "$case/err")"
+    sleep 0.05
+}
+
 # An interrupt, a termination or a hang-up, sent to the program alone or to its whole group as a terminal sends them,
 # stops the runs under way and leaves no process and no folder behind. The tables that came out are kept, and the
 # program says that it was interrupted.
@@ -27,15 +33,18 @@ while read -r signal whom; do
     case=$folder/$((++cases))
     mkdir -p "$case/tmp"
     TMPDIR="$case/tmp" "$balance" --seeds 2 --jobs 4 --rows 1 finale casual </dev/null >"$case/out" 2>"$case/err" &
-    pid=$!
-    # The campaign's two runs are under way once the finale's row is out and the program has two children. They are
-    # held still, so that neither can end before the signal: the program must end them.
-    until grep -q '^| 1 |' "$case/out" && runs=$(children "$pid") && [[ $(wc -w <<<"$runs") == 2 ]]; do
-        kill -0 "$pid" 2>/dev/null || fail "SIG$signal: the program ended before its runs were under way: $(cat "$case/err")"
-        sleep 0.05
+    pid=$! runs=
+    # The campaign's two runs are under way once the finale's row is out and the program has two children. Each is
+    # held still as soon as it is seen, so that none can end before the signal: the program must end them.
+    until grep -q '^| 1 |' "$case/out"; do
+        running "$pid"
     done
-    # shellcheck disable=SC2086
-    kill -STOP $runs
+    until [[ $(wc -w <<<"$runs") == 2 ]]; do
+        running "$pid"
+        runs=$(children "$pid")
+        # shellcheck disable=SC2086
+        [[ -z $runs ]] || kill -STOP $runs 2>/dev/null || true
+    done
     if [[ $whom == group ]]; then
         # From a terminal, the runs hear the signal too.
         kill -"$signal" -- -"$pid"
