@@ -46,6 +46,7 @@ const CLI::Validator CountFromOne(
 
 int main(int argc, char** argv) {
     using namespace orsk::balance;
+    HoldStopSignals();
     std::vector<std::string> names;
     for (const auto& [name, table] : Tables()) {
         names.push_back(name);
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
             std::cout << '\n';
         }
         return EXIT_SUCCESS;
+    } catch (const Interrupted& stop) {
+        std::cout.flush();
+        std::cerr << stop.what() << ": the rows printed are those whose runs all ended.\n";
+        // As a shell reports a program that the signal ended.
+        return 128 + stop.signal;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "driver/campaign.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace orsk::balance {
 
@@ -42,8 +43,21 @@ struct Runner {
     /// How many rows of each table to play, from the first. A campaign table plays the whole campaign all the same.
     int rows = std::numeric_limits<int>::max();
 
-    /// Plays each trial with the seeds from 1 on. It throws when the bot got stuck in any.
+    /// Plays each trial with the seeds from 1 on. It throws when the bot got stuck in any, and `Interrupted` when a
+    /// stop signal came, once it has ended the runs under way and removed their folders.
     std::vector<Runs> Play(const std::vector<Trial>& trials) const;
 };
+
+/// An interrupt, a termination or a hang-up, heard while trials played or before.
+class Interrupted : public std::runtime_error {
+public:
+    explicit Interrupted(int signal);
+    int signal;
+};
+
+/// Holds back an interrupt, a termination and a hang-up from here on, so that none ends the program outright while its
+/// runs play or between tables: `Runner::Play` hears them. One that the program was started to ignore, as under
+/// nohup, stays ignored.
+void HoldStopSignals();
 
 } // namespace orsk::balance

@@ -1,9 +1,13 @@
 #include "engine/text/fatal_trap.h"
+#include "engine/text/format.h"
 #include "support/temporary_folder.h"
 #include "trial.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace orsk::balance {
@@ -59,6 +63,45 @@ TEST_F(RunnerTest, ARunThatFailsInAnyWayIsCountedAndLeavesNoFolder) {
         EXPECT_EQ(failure, "1 of 1 runs did not end");
         EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
     }
+}
+
+/// Whether each run's child finds its data folder taken, as though the game already ran there.
+bool foldersTaken = false;
+
+/// Takes every folder in TMPDIR, where the runner has just made the run's own, for the rest of a forked child.
+void TakeFolders() {
+    if (!foldersTaken) {
+        return;
+    }
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(std::getenv("TMPDIR"))) {
+        flock(open(entry.path().c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
+    }
+}
+
+TEST_F(RunnerTest, AFailedRunIsNamedWithItsSeedAndWhatTheGameThrew) {
+    // A game cannot launch on a data folder that is taken, and says so in a standard exception.
+    [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, TakeFolders);
+    foldersTaken = true;
+    testing::internal::CaptureStderr();
+    const std::optional<std::string> failure = FailureOf({.seeds = 2, .jobs = 1}, {{"Level_1"}, {"Level_2"}});
+    foldersTaken = false;
+    std::istringstream printed(testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(failure, "4 of 4 runs did not end");
+    for (const char* scene : {"Level_1", "Level_2"}) {
+        for (const int seed : {1, 2}) {
+            std::string game;
+            std::string runner;
+            std::getline(printed, game);
+            std::getline(printed, runner);
+            EXPECT_TRUE(game.starts_with(Format("seed {0}: ", seed))) << game;
+            EXPECT_NE(game.find(temporary.Path()), std::string::npos) << game;
+            EXPECT_EQ(runner, Format("{0}, Earnest on Normal, the first towers at level 1, the first spell at level 1, "
+                                     "the first hero at level 1, seed {1}: it exited with 1",
+                                     scene, seed));
+        }
+    }
+    EXPECT_TRUE(printed.peek() == EOF) << printed.rdbuf();
 }
 
 TEST_F(RunnerTest, RefusesMoreRunsThanItCanCount) {
