@@ -64,6 +64,7 @@ INT   ^(Load/Level_1|Level/Level_12)/  ^Load/Level_1/  Level/Level_12
 TERM  ^(Load/Level_1|Frame/Level_12)/  ^Load/Level_1/  Frame/Level_12
 INT   ^(Load/Level_1|Frame/MainMenu)/  ^Load/Level_1/  Frame/MainMenu
 TERM  ^Load/                           ^Running        Load/Level_12  without-sdl
+INT   ^Load/                           ^Running        Load/Level_12
 CASES
 }
 
