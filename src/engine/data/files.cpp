@@ -42,9 +42,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t mostByt
     if (!file) {
         return failed();
     }
-    // Nothing is made room for from the size, nor trusted to it: the file may grow as it is read.
+    // To the end of the file as it was opened, which a rename since may have made another. The size is neither
+    // reserved nor trusted: the file may grow as it is read, and the system's own files say that they are empty.
     std::string bytes;
-    // To the end of the file as it was opened, which a rename since may have made another.
     std::array<char, 4096> chunk{};
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         if (count > mostBytes - bytes.size()) {

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 /// Deeper nesting is refused, so that hostile text cannot overflow the stack.
 constexpr int DeepestNesting = 64;
 
-/// The largest file of the shipped content holds under 20 KB.
+/// Far beyond the largest file of the shipped content, which holds under 20 KB.
 constexpr std::size_t MostContentFileBytes = std::size_t{16} << 20;
 
 std::optional<Json> Parse(std::string_view text, bool refuseRepeatedKeys, Problems& problems) {
